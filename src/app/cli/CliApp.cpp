@@ -1,0 +1,38 @@
+#include <iostream>
+
+#include "app/cli/CliCommands.h"
+#include "model/Error.h"
+
+namespace vorla::cli {
+
+int RunCli(int argc, const char* const* argv) {
+    CLI::App app{"VORLA: drainage design of highway pavements and bridge decks"};
+    app.require_subcommand(1);
+    int status = kExitOk;
+    RegisterModelCommands(app, status);
+    RegisterCalcCommands(app, status);
+    RegisterProfileCommands(app, status);
+    RegisterRunCommands(app, status);
+    RegisterPlotCommands(app, status);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << e.what() << "\n";
+        std::cerr << "Run with --help for more information.\n";
+        return kExitUsage;
+    } catch (const vorla::Error& e) {
+        std::cout.flush();
+        std::cerr << e.what() << "\n";
+        return kExitError;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return kExitError;
+    }
+    return status;
+}
+
+}  // namespace vorla::cli

@@ -1,0 +1,25 @@
+// vorla-cli: each family of commands registers its subcommands here.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace vorla::cli {
+
+// Exit statuses of vorla-cli.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitError = 1;    // the message alone on standard error
+inline constexpr int kExitUsage = 2;    // bad command line
+inline constexpr int kExitAborted = 3;  // a run the answers aborted
+
+// Each adds its subcommands to the app; a subcommand's callback sets `status`.
+void RegisterModelCommands(CLI::App& app, int& status);     // check, rewrite
+void RegisterCalcCommands(CLI::App& app, int& status);      // calc spread|inlet|flat-bridge|sump
+void RegisterProfileCommands(CLI::App& app, int& status);   // profile
+void RegisterRunCommands(CLI::App& app, int& status);       // run, drainage, save-results
+void RegisterPlotCommands(CLI::App& app, int& status);      // plot
+
+// Runs vorla-cli on argv; returns the exit status. Errors of the system go to
+// `err` alone; reports and results to `out`.
+int RunCli(int argc, const char* const* argv);
+
+}  // namespace vorla::cli

@@ -1,0 +1,34 @@
+// Number and text formatting for edits, grid cells, dialogs and the report.
+// Independent of the process locale: the decimal separator is always the point.
+#pragma once
+
+#include <string>
+
+namespace vorla {
+
+// Fixed notation with d decimals when |x| < 10^(w-d), otherwise general notation.
+std::string FormatNumber(int w, int d, double x);
+// FormatNumber with trailing fraction zeros, a trailing point and blanks removed.
+std::string FormatTrimmed(int w, int d, double x);
+// FormatNumber right-justified in w characters.
+std::string FormatRight(int w, int d, double x);
+// Decimal text of n right-justified in w characters.
+std::string FormatIntRight(int n, int w);
+// Pads s on the left to w characters; cuts it to w and sets JustifyOverflow when longer.
+std::string RightJustify(const std::string& s, int w);
+// Set when the last RightJustify call had to cut its text.
+extern int JustifyOverflow;
+std::string RemoveBlanks(const std::string& s);
+bool IsBlank(const std::string& s);
+std::string AddExtension(const std::string& name, const std::string& ext);
+// Station notation (14+00.00 English, 1+400.00 metric); unitOption as in Project.
+std::string FormatStation(double x, int unitOption);
+// Fixed notation with d decimals, as C's printf "%.*f" in the C locale.
+std::string FormatFixed(double x, int d);
+
+// Text to number with the point as decimal separator; false on anything that
+// is not wholly a number (empty text, inner blanks, stray characters, overflow).
+bool ParseReal(const std::string& text, double& value);
+bool ParseInt(const std::string& text, long& value);
+
+}  // namespace vorla

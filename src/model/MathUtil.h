@@ -1,0 +1,19 @@
+// Numeric helpers shared by the hydraulics, the profile and the drawings.
+#pragma once
+
+namespace vorla {
+
+// x^y: y = 0 gives 1 (also for x = 0); x = 0 gives 0 otherwise; a negative
+// base needs a whole exponent, else "Error in x^y with x negative and y not an integer".
+double Power(double x, double y);
+// x multiplied n times, starting from 1 (n <= 0 gives 1).
+double IntPower(int n, double x);
+// 1 for x >= 0, -1 otherwise.
+double Sign(double x);
+double RadToDeg(double a);
+double SinDeg(double a);
+double CosDeg(double a);
+// The inverse cosine of x in 0..pi, in radians (the historical name is kept).
+double ArcSin(double x);
+
+}  // namespace vorla

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once in a normal build,
+# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+jobs=$(nproc)
+
+scripts/build.sh build -DVORLA_GUI=ON
+(cd build && ctest --output-on-failure -j"$jobs")
+
+# Sanitizer build (clang, which also builds the fuzz targets); no desktop program.
+scripts/build.sh build-san -DCMAKE_CXX_COMPILER=clang++ -DVORLA_SANITIZE=ON \
+  -DVORLA_GUI=OFF -DVORLA_FUZZ=ON -DVORLA_BENCH=OFF
+(cd build-san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j"$jobs")
+echo "All tests passed."
