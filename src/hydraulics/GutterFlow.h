@@ -1,0 +1,48 @@
+// Gutter discharge, spread and depth for the road's gutter section, and the
+// spread on a bridge deck of zero grade. All values in US customary units
+// (ft, cfs, ft/ft); metric values never reach these functions.
+#pragma once
+
+#include "model/Project.h"
+
+namespace vorla {
+
+// Floors for the longitudinal slope that callers pass as Smin.
+inline constexpr double kMinimumSlope = 0.003;             // design runs, calculators, plots
+inline constexpr double kFlatBridgeMinimumSlope = 0.0001;  // some steps of the flat bridge run
+
+// Spread T of discharge Q in a gutter of cross slope Sw and width Wg (0: a
+// uniform section) beside a pavement of cross slope Sx, on grade S (|S| is
+// floored at Smin), Manning's n. Raises "Iteration not converge within 100 cycles!"
+// when the composite bisection fails.
+double SpreadFromDischarge(double Q, double S, double Sx, double Sw, double Wg, double n,
+                           double Smin);
+// SpreadFromDischarge with the project's gutter cross slope, gutter width and n.
+double GutterSpread(const Project& p, double Q, double S, double Sx, double Smin);
+
+// Depth at the curb for spread T, and its inverse.
+double CurbDepthFromSpread(double T, double Sx, double Sw, double Wg);
+double SpreadFromCurbDepth(double d, double Sx, double Sw, double Wg);
+
+// Slope of the uniform section that carries the same discharge at spread T.
+double EquivalentCrossSlope(double Sx, double Sw, double Wg, double T);
+
+// Spread on a zero-grade deck at drained length Ld. Raises
+// "Flat spread not converge after 100 cycles" when the iteration fails.
+double FlatDeckSpread(double Q, double Sx, double Sw, double Wg, double n, double Ld);
+// The same, started from the regression on the inlet perimeter P.
+double FlatDeckInletSpread(double Q, double Sx, double Sw, double Wg, double n, double Ld,
+                           double P);
+// The smaller of FlatDeckSpread and FlatDeckInletSpread.
+double FlatSpread(double Q, double Sx, double Sw, double Wg, double n, double Ld, double P);
+
+// Guarded arithmetic of the hydraulic formulas: no result is ever an infinity
+// or a NaN. A zero divisor raises "Division by zero"; a result beyond the range
+// of a double "Floating point overflow"; any other operation without a real
+// result "Invalid floating point operation".
+double HydDivide(double a, double b);
+double HydPower(double x, double y);  // Power, with the result checked
+double HydSqrt(double x);
+double HydChecked(double x);          // raises for an infinity or a NaN, else returns x
+
+}  // namespace vorla
