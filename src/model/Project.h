@@ -96,6 +96,9 @@ struct Project {
     RealList PVCStation{}, PVCElevation{}, PVTStation{}, PVTElevation{}, GradeIn{}, GradeOut{},
         CurveLength{}, VertexStation{}, VertexElevation{};
     CodeList CurveKind{};  // 1 when the turning point lies on the curve
+    // Each curve's turning point as analysed, kept apart from VertexStation,
+    // whose entries the engine reuses as side starts (read by the report).
+    RealList CurveTurnStation{}, CurveTurnElevation{};
     RealList CurveFitA0{}, CurveFitA1{}, CurveFitA2{}, CurveFitR2{};
     std::uint8_t SagCurve = 0, FirstCrest = 0, SecondCrest = 0;
     double LeftFlatSta = 0, RightFlatSta = 0;
