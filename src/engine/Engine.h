@@ -41,6 +41,14 @@ void ClassifyProfile(Project& p);
 // CurveTurnStation/CurveTurnElevation (the turning points as analysed).
 void KeepTurningPoints(Project& p);
 
+// The real sag curve as the profile analysis chose it (lowest analysed
+// turning point on a curve), also after ClassifyProfile moved SagCurve.
+int AnalysedSagCurve(const Project& p);
+
+// FindFlatZone on the real sag curve and its analysed turning point
+// (LeftFlatSta, RightFlatSta); use it after ClassifyProfile.
+void FindSagFlatZone(Project& p);
+
 // ---------------------------------------------------------------- sides
 
 // The counter of the side: LeftCount for +1, RightCount for -1.
@@ -96,7 +104,8 @@ void RecordInlet(Project& p, int n, double station, const StationFlow& f, double
 class SpreadRule {
 public:
     virtual ~SpreadRule() = default;
-    // Called by PlaceInletsOnGrade after SelectInlet(1), before anything else.
+    // Called by PlaceInletsOnGrade after SelectInlet(1), before anything else
+    // (the flat bridge takes the perimeter of the side's inlet here).
     virtual void BeginSide(Project& p, int side, double startSta, double endSta);
     // Spread at trial station x (spread search, interception search, the
     // chosen station). flatControlled := true when the efficiency there is
@@ -122,7 +131,7 @@ struct OnGradeOptions {
     // test also checks the efficiency, the spread-jump handling with its
     // warning, 0.01 for both end criteria.
     bool twoCrest = false;
-    const SpreadRule* rule = nullptr;  // nullptr: PavementSpreadRule()
+    SpreadRule* rule = nullptr;  // nullptr: the pavement rule
     Asker* asker = nullptr;            // receives the two-crest warning
 };
 
