@@ -1,0 +1,136 @@
+#include "hydraulics/CurveFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "hydraulics/GutterFlow.h"
+#include "model/Error.h"
+#include "model/Format.h"
+
+namespace vorla {
+
+namespace {
+
+constexpr int kFitPoints = 3;  // a parabola needs three distinct stations
+
+int DistinctStations(std::span<const double> x, int m) {
+    std::vector<double> sorted(x.begin(), x.begin() + m);
+    std::sort(sorted.begin(), sorted.end());
+    return static_cast<int>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+}
+
+struct Point {
+    double X = 0, Y = 0;
+};
+
+// Intersection of the infinite lines a-b and c-d; lines closer to parallel
+// than the tolerance give the far-away sentinel, as the drawings expect.
+Point TangentIntersection(Point a, Point b, Point c, Point d) {
+    constexpr double kCoincident = 0.0001;
+    constexpr double kParallel = 0.0001;
+    constexpr double kNoIntersection = -1e20;
+    if (std::fabs(c.X - d.X) < kCoincident && std::fabs(c.Y - d.Y) < kCoincident) return d;
+    const double dx1 = b.X - a.X, dy1 = b.Y - a.Y;
+    const double dx2 = d.X - c.X, dy2 = d.Y - c.Y;
+    const double det = dx1 * dy2 - dy1 * dx2;
+    if (std::fabs(det) < kParallel) return {kNoIntersection, kNoIntersection};
+    const double t = ((c.X - a.X) * dy2 - (c.Y - a.Y) * dx2) / det;
+    const Point hit{a.X + t * dx1, a.Y + t * dy1};
+    if (!std::isfinite(hit.X) || !std::isfinite(hit.Y)) ReportError("Error in intersection");
+    return hit;
+}
+
+}  // namespace
+
+void SolveLU(Matrix3& a, Vector3& b) {
+    constexpr int n = 3;
+    // Doolittle factors in place: U on and above the diagonal, L below it.
+    for (int i = 0; i < n; ++i) {
+        for (int j = i; j < n; ++j) {
+            double sum = a[i][j];
+            for (int k = 0; k < i; ++k) sum -= a[i][k] * a[k][j];
+            a[i][j] = sum;
+        }
+        for (int j = i + 1; j < n; ++j) {
+            double sum = a[j][i];
+            for (int k = 0; k < i; ++k) sum -= a[j][k] * a[k][i];
+            a[j][i] = HydDivide(sum, a[i][i]);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        double sum = b[i];
+        for (int j = 0; j < i; ++j) sum -= a[i][j] * b[j];
+        b[i] = sum;
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        double sum = b[i];
+        for (int j = i + 1; j < n; ++j) sum -= a[i][j] * b[j];
+        b[i] = HydDivide(sum, a[i][i]);
+    }
+}
+
+ParabolaFit FitParabola(std::span<const double> y, std::span<const double> x, int m) {
+    if (m < 0 || static_cast<std::size_t>(m) > y.size() || static_cast<std::size_t>(m) > x.size())
+        ReportError("Curve fitting count exceeds the points given");
+    if (DistinctStations(x, m) < kFitPoints)
+        ReportError("Curve fitting needs at least 3 points at different stations");
+    double sx = 0, sy = 0, sxx = 0, sxxx = 0, sxxxx = 0, sxy = 0, sxxy = 0, syy = 0;
+    for (int i = 0; i < m; ++i) {
+        const double xi = x[i], yi = y[i];
+        const double x2 = xi * xi;
+        sx += xi;
+        sy += yi;
+        sxx += x2;
+        sxxx += x2 * xi;
+        sxxxx += x2 * x2;
+        sxy += xi * yi;
+        sxxy += x2 * yi;
+        syy += yi * yi;
+    }
+    Matrix3 a{{{static_cast<double>(m), sx, sxx}, {sx, sxx, sxxx}, {sxx, sxxx, sxxxx}}};
+    Vector3 b{sy, sxy, sxxy};
+    SolveLU(a, b);
+    ParabolaFit fit;
+    fit.A0 = HydChecked(b[0]);
+    fit.A1 = HydChecked(b[1]);
+    fit.A2 = HydChecked(b[2]);
+    const double mean = sy / m;
+    const double sst = syy - sy * mean;
+    const double ssr = fit.A0 * sy + fit.A1 * sxy + fit.A2 * sxxy - sy * mean;
+    fit.R2 = HydChecked(1.0 - HydDivide(sst - ssr, sst));
+    return fit;
+}
+
+std::array<CurveRow, 3> ProposeVerticalCurve(const Project& p) {
+    const int n = p.PICount;
+    if (n > kListCapacity) ReportError("Number of PI points exceeds " + std::to_string(kListCapacity));
+    if (n < 1) ReportError("Input at least 2 PI points");
+    const std::span<const double> stations(p.PIStation.data() + 1, static_cast<std::size_t>(n));
+    const std::span<const double> elevations(p.PIElevation.data() + 1, static_cast<std::size_t>(n));
+    const ParabolaFit fit = FitParabola(elevations, stations, n);
+
+    constexpr double kTangentRun = 1000.0;  // a second point on each end tangent
+    auto elevation = [&fit](double s) { return HydChecked(fit.A0 + fit.A1 * s + fit.A2 * s * s); };
+    auto grade = [&fit](double s) { return HydChecked(fit.A1 + 2.0 * fit.A2 * s); };
+    const double s1 = stations.front(), sn = stations.back();
+    const double e1 = elevation(s1), en = elevation(sn);
+    const double g1 = grade(s1), gn = grade(sn);
+    const Point pi = TangentIntersection({s1, e1}, {s1 + kTangentRun, e1 + kTangentRun * g1}, {sn, en},
+                                         {sn + kTangentRun, en + kTangentRun * gn});
+    return {CurveRow{s1, e1, 0.0}, CurveRow{pi.X, pi.Y, sn - s1}, CurveRow{sn, en, 0.0}};
+}
+
+std::array<std::array<std::string, 3>, 3> CurveProposalCells(const std::array<CurveRow, 3>& rows) {
+    constexpr int kWidth = 12;
+    constexpr int kDecimals = 4;
+    std::array<std::array<std::string, 3>, 3> cells;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        cells[r][0] = FormatNumber(kWidth, kDecimals, rows[r].Station);
+        cells[r][1] = FormatNumber(kWidth, kDecimals, rows[r].Elevation);
+        cells[r][2] = r == 1 ? FormatNumber(kWidth, kDecimals, rows[r].Length) : "0";
+    }
+    return cells;
+}
+
+}  // namespace vorla
