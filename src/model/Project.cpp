@@ -21,7 +21,14 @@ const char* DischargeUnit(int system) { return system == kMetric ? "cms" : "cfs"
 
 void DeriveInputs(Project& p) {
     p.CurveCount = p.PICount < 2 ? 0 : static_cast<std::uint8_t>(p.PICount - 2);
-    const int row = p.SumpType;  // an 8-bit code: always within the 101 entries
+    // An 8-bit code may name a row past the catalogue's 100 entries: such a
+    // sump has no dimensions (validation rejects it before a run).
+    if (p.SumpType > kListCapacity) {
+        p.SumpTypeID = 0;
+        p.SumpGrateLength = p.SumpGrateWidth = p.SumpCurbLength = p.SumpCurbHeight = 0;
+        return;
+    }
+    const int row = p.SumpType;
     p.SumpTypeID = p.TypeID[row];
     p.SumpGrateLength = p.GrateLength[row];
     p.SumpGrateWidth = p.GrateWidth[row];
