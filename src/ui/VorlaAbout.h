@@ -1,0 +1,29 @@
+// The about window, also shown without its OK button as the start-up splash.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace vorla {
+
+inline constexpr const char* kVersionText = "Version 2 Build 1.2.6, April 2015";
+
+class TAboutForm : public QDialog {
+    Q_OBJECT
+public:
+    // asSplash: no OK button, no frame, stays on top until destroyed.
+    explicit TAboutForm(bool asSplash, QWidget* parent = nullptr);
+
+    void CentreOnScreen();
+
+private:
+    QLabel* Version;
+    QPushButton* OKButton;
+};
+
+// The picture of the about window: a road cross-section draining to an inlet.
+QPixmap AboutPicture(int width, int height);
+
+}  // namespace vorla
