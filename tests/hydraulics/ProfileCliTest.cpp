@@ -1,0 +1,90 @@
+// vorla-cli profile: the profile grade calculator on project files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CliResult {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs vorla-cli profile on a fixture of tests/data/profile with the given
+// (already quoted) station arguments.
+CliResult RunProfile(const std::string& file, const std::string& stations) {
+    const std::string base = testing::TempDir() + "vorla_profile_cli";
+    const std::string command = std::string("'") + VORLA_CLI + "' profile '" + VORLA_TEST_DATA + "/profile/" +
+                                file + "' " + stations + " >'" + base + ".out' 2>'" + base + ".err'";
+    CliResult r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = Slurp(base + ".out");
+    r.err = Slurp(base + ".err");
+    return r;
+}
+
+constexpr const char* kHeader = "Station\tElevation\tSlope\tCross Slope\n";
+
+TEST(ProfileCli, GradeAtStations) {
+    struct Case {
+        const char* file;
+        const char* stations;
+        const char* lines;
+    } cases[] = {
+        // PI points with curve lengths: tangent before the first point, a PVC,
+        // a crest vertex, the 0.3 % point of the sag.
+        {"P08_twocrest_m1_slot9.dat", "900 1500 1860 2593.0555555555557",
+         "900\t98\t0.02\t0.02\n1500\t110\t0.02\t0.02\n1860\t113.6\t0\t0.02\n"
+         "2593.0555555555557\t106.692\t0.002917\t0.02\n"},
+        // metric input: stations and elevations in metres
+        {"P15_sag_m1_metric_uo2.dat", "675 746.359",
+         "675\t29.417\t0.010889\t0.02\n746.359\t29.028\t0\t0.02\n"},
+        // fitted curve, tangent points, and beyond the last point
+        {"P17_sag_pm3_fitted_m1.dat", "1000 2000 3500",
+         "1000\t118\t0.02\t0.02\n2000\t100.6\t0.003\t0.02\n3500\t119.5\t0.015\t0.02\n"},
+        // the station is echoed as typed; a blank one ends the list
+        {"P17_sag_pm3_fitted_m1.dat", "' 1300 ' '' 2000", " 1300 \t112\t0.02\t0.02\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunProfile(c.file, c.stations);
+        EXPECT_EQ(r.status, 0) << c.file << " " << r.err;
+        EXPECT_EQ(r.out, std::string(kHeader) + c.lines) << c.file;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(ProfileCli, FailuresPrintOnlyTheMessage) {
+    struct Case {
+        const char* file;
+        const char* stations;
+        int status;
+        const char* err;
+    } cases[] = {
+        {"E20_one_pi_point.dat", "1000", 1, "Input at least 2 PI points\n"},
+        {"P08_twocrest_m1_slot9.dat", "1000 14+00", 1, "Input error\n"},
+        {"missing.dat", "1000", 1, "Error reading input file\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunProfile(c.file, c.stations);
+        EXPECT_EQ(r.status, c.status) << c.file;
+        EXPECT_EQ(r.out, "") << c.file;
+        EXPECT_EQ(r.err, c.err) << c.file;
+    }
+    const CliResult usage = RunProfile("P08_twocrest_m1_slot9.dat", "");
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.out, "");
+}
+
+}  // namespace
