@@ -9,6 +9,9 @@
 
 namespace vorla {
 
+// Perimeter of the weir at a low end, where no inlet stands.
+inline constexpr double kLowEndPerimeter = 1000.0;  // ft
+
 // The spread at a station for the current flow, and whether the flat deck
 // spread governed there.
 struct FlatSpreadResult {
@@ -18,10 +21,21 @@ struct FlatSpreadResult {
 
 // The flat bridge spread for flow q at station x: inside the flat zone of a
 // sag (profile case 3, when `zoneTest`) the on-grade spread with minimum slope
-// 0.003; elsewhere the smaller of the on-grade spread (minimum slope 0.0001)
-// and the flat deck spread over drained length ld with weir perimeter `perimeter`.
+// 0.003, never flat controlled; elsewhere the smaller of the on-grade spread
+// (minimum slope 0.0001) and the flat deck spread over drained length ld with
+// weir perimeter `perimeter`.
 FlatSpreadResult FlatBridgeSpread(const Project& p, double x, double q, double slope, double sx,
                                   double ld, double perimeter, bool zoneTest = true);
+
+// The spread at a low end of a one-way deck or a crest: the smaller of the
+// on-grade spread and the flat deck spread with the perimeter of 1000 ft.
+double FlatLowEndSpread(const Project& p, double q, double slope, double sx, double ld);
+
+// Drained length at x while a side is designed: from the last inlet placed
+// when the side has one (its counter is above 1), else from the side's start;
+// at a crest (profile case 4), while the side has none, twice the distance
+// from the crest (the side's start).
+double DrainedLength(const Project& p, int side, double sideStart, double x);
 
 // The family driver: classification, flat zone, drainage, then the inlet
 // location method's routine.

@@ -7,17 +7,35 @@
 
 namespace vorla {
 
-// One side of the pavement family: the entered inlets lying between startSta
-// and endSta (0.001 ft tolerance), in flow order.
+// The design families differ in which inlets a side owns, the flow below
+// which an inlet sees no flow, and how the spread is found.
+enum class GivenFamily { Pavement, FlatBridge, TwoCrest };
+
+// What a side evaluated.
 struct GivenSideResult {
     int evaluated = 0;  // inlets this side evaluated
-    int first = 0;      // index of the first and the last one evaluated (0: none)
-    int last = 0;
+    int last = 0;       // the last one evaluated in flow order (0: none)
 };
-GivenSideResult EvaluateGivenInlets(Project& p, int side, double startSta, double endSta);
 
-// The method driver of the pavement family (profile cases 1 to 6), called after
-// the profile is classified and the drainage accumulated.
+struct GivenSideOptions {
+    GivenFamily family = GivenFamily::Pavement;
+    // Pavement family only: inlets within this interval (ends included)
+    // belong to the other side; used when skipLow <= skipHigh.
+    double skipLow = 1.0, skipHigh = 0.0;
+};
+
+// One side: the entered inlets lying between startSta and endSta, in flow
+// order (increasing stations for side +1, decreasing for side -1). The
+// pavement family takes a tolerance of 0.001 ft at both ends; the other
+// families take only inlets strictly between the two stations. Sets the
+// counters and LastInlet per inlet for the discharge computation and records
+// each inlet's results at its own index.
+GivenSideResult EvaluateGivenInlets(Project& p, int side, double startSta, double endSta,
+                                    const GivenSideOptions& opt = {});
+
+// The method driver of profile cases 1 to 6 (pavement or flat bridge family),
+// called after the profile is classified and the drainage accumulated.
+void DesignGivenSides(Project& p, GivenFamily family);
 void DesignPavementGiven(Project& p, Asker& asker);
 
 // The method driver of the two-crest family (profile case 0).

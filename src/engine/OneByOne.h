@@ -20,6 +20,7 @@ struct OneByOneSide {
     bool flatBridge = false; // spreads follow the flat bridge rule
     bool twoCrest = false;   // the low end is the sag of a two-crest road
     double perimeter = 0;    // flat bridge: weir perimeter of the current inlet
+    bool flatControlled = false;  // the flat deck spread governed at chosenSta
 };
 
 // One side: asks for inlets until the user finishes or skips the side, or
@@ -34,7 +35,8 @@ void AskInletStation(Project& p, Asker& asker, OneByOneSide& s);
 // the sump inlet; an abort sets RunError.
 void AskSumpLoop(Project& p, Asker& asker);
 
-// The method driver of the pavement family (profile cases 1 to 6).
+// The method driver of profile cases 1 to 6 (pavement or flat bridge family).
+void DesignOneByOneSides(Project& p, Asker& asker, bool flatBridge);
 void DesignPavementOneByOne(Project& p, Asker& asker);
 
 // The method driver of the two-crest family (profile case 0).
