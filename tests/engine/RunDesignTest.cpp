@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "EngineTestProjects.h"
+#include "engine/Engine.h"
+#include "engine/RunDesign.h"
+#include "hydraulics/GutterFlow.h"
+#include "hydraulics/Profile.h"
+#include "model/Error.h"
+
+namespace vorla {
+namespace {
+
+using test::Division;
+using test::MakeProject;
+using test::Point;
+using test::RecordingAsker;
+
+std::string RunMessage(Project& p, Asker& asker, int runCase = kRunPavement) {
+    try {
+        RunDesign(p, runCase, asker);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Every inlet of a computer-selected side meets the criteria where it stands:
+// its spread is within the design spread (with the 0.01 ft tolerance), and it
+// sits at the design spread unless it was moved upstream for interception.
+// Near a sag the spread search may end on its 0.01 ft station interval with
+// the spread a little further off: spreadTol allows for that.
+void ExpectSideMeetsCriteria(const Project& p, int first, int last, double spreadTol = 0.01) {
+    for (int n = first; n <= last; ++n) {
+        SCOPED_TRACE("inlet " + std::to_string(n));
+        EXPECT_LE(p.InletSpread[n], p.DesignSpread + spreadTol);
+        EXPECT_GE(p.InletEff[n], p.DesignInterception - 0.005);
+        EXPECT_LE(p.InletEff[n], 1.0);
+        EXPECT_NEAR(p.InletBypass[n], (1.0 - p.InletEff[n]) * p.InletFlow[n], 1e-12);
+        EXPECT_EQ(p.InletType[n], p.InletType[1]);
+    }
+}
+
+TEST(OnGradePlacement, OneWayGradePlacesInletsDownToTheLowEnd) {
+    auto p = MakeProject({{0, 100, 0}, {6000, 40, 0}}, {{6000, 36, 0.9}});
+    p->DesignInterception = 0.5;
+    RecordingAsker asker;
+    RunDesign(*p, kRunPavement, asker);
+    ASSERT_EQ(p->ProfileCase, 1);
+    ASSERT_GE(p->InletCount, 3);
+    EXPECT_EQ(p->LeftCount, p->InletCount + 1);
+    ExpectSideMeetsCriteria(*p, 1, p->InletCount);
+    for (int n = 1; n <= p->InletCount; ++n) {
+        EXPECT_GT(p->InletStation[n], p->InletStation[n - 1]);
+        // A 1 % grade with a 0.5 ratio: the spread criterion governs.
+        EXPECT_NEAR(p->InletSpread[n], p->DesignSpread, 0.01);
+    }
+    // The low end ends the side within the tolerance.
+    EXPECT_LE(p->LeftLowSpread, p->DesignSpread + 0.01);
+    EXPECT_DOUBLE_EQ(p->VertexStation[0], kBeyondProfile);
+    EXPECT_TRUE(asker.warnings.empty());
+}
+
+TEST(OnGradePlacement, LowInterceptionMovesInletsUpstream) {
+    // A high ratio cannot be met at the design spread: each inlet moves up to
+    // where its efficiency is the design ratio.
+    auto p = MakeProject({{0, 100, 0}, {6000, 40, 0}}, {{6000, 36, 0.9}});
+    p->DesignInterception = 0.9;
+    RecordingAsker asker;
+    RunDesign(*p, kRunPavement, asker);
+    ASSERT_GE(p->InletCount, 2);
+    ExpectSideMeetsCriteria(*p, 1, p->InletCount);
+    bool movedUp = false;
+    for (int n = 1; n <= p->InletCount; ++n) {
+        if (p->InletSpread[n] < p->DesignSpread - 0.01) {
+            movedUp = true;
+            EXPECT_NEAR(p->InletEff[n], p->DesignInterception, 0.005);
+        }
+    }
+    EXPECT_TRUE(movedUp);
+}
+
+TEST(OnGradePlacement, RisingGradeDesignsTheRightSideOnly) {
+    auto p = MakeProject({{0, 40, 0}, {6000, 100, 0}}, {{6000, 36, 0.9}});
+    p->DesignInterception = 0.5;
+    RecordingAsker asker;
+    RunDesign(*p, kRunPavement, asker);
+    ASSERT_EQ(p->ProfileCase, 2);
+    ASSERT_GE(p->InletCount, 3);
+    EXPECT_EQ(p->LeftCount, 1);
+    EXPECT_EQ(p->RightCount, p->InletCount + 1);
+    for (int n = 1; n <= p->InletCount; ++n)
+        EXPECT_LT(p->InletStation[n], p->InletStation[n - 1]);
+    ExpectSideMeetsCriteria(*p, 1, p->InletCount);
+    EXPECT_DOUBLE_EQ(p->VertexStation[0], -kBeyondProfile);
+    EXPECT_GT(p->RightEndQ, 0.0);
+}
+
+TEST(OnGradePlacement, SideWithinTheDesignSpreadGetsNoInlet) {
+    auto p = MakeProject({{0, 100, 0}, {300, 97, 0}}, {{300, 12, 0.9}});
+    p->InletStation[1] = 12345.0;  // a previous run's value stays untouched
+    p->InletFlow[1] = 7.0;
+    RecordingAsker asker;
+    RunDesign(*p, kRunPavement, asker);
+    EXPECT_EQ(p->InletCount, 0);
+    EXPECT_EQ(p->LeftCount, 0);
+    EXPECT_EQ(p->InletStation[1], 12345.0);
+    EXPECT_EQ(p->InletFlow[1], 7.0);
+    EXPECT_GT(p->LeftEndQ, 0.0);
+    EXPECT_LT(p->LeftLowSpread, p->DesignSpread);
+}
+
+TEST(OnGradePlacement, SagDesignsBothSidesThenTheSump) {
+    auto p = MakeProject({{0, 130, 0}, {3000, 100, 800}, {6000, 130, 0}}, {{6000, 36, 0.9}});
+    p->DesignInterception = 0.5;
+    RecordingAsker asker;
+    RunDesign(*p, kRunPavement, asker);
+    ASSERT_EQ(p->ProfileCase, 3);
+    const int nLeft = p->LeftCount - 1;
+    const int nRight = p->RightCount - 1;
+    ASSERT_GE(nLeft, 1);
+    ASSERT_GE(nRight, 1);
+    EXPECT_EQ(nLeft + nRight, p->InletCount);
+    for (int n = 1; n <= nLeft; ++n) EXPECT_LT(p->InletStation[n], 3000.0);
+    for (int n = nLeft + 1; n <= p->InletCount; ++n) EXPECT_GT(p->InletStation[n], 3000.0);
+    ExpectSideMeetsCriteria(*p, 1, p->InletCount, 0.05);
+    EXPECT_DOUBLE_EQ(p->SumpQ, p->LeftEndQ + p->RightEndQ);
+    EXPECT_NEAR(p->SumpSafetyFactor, p->SumpCapacity / p->SumpQ, 1e-12);
+    EXPECT_GT(p->SumpSpread, 0.0);
+    // The symmetric sag gives both sides the same design, mirrored.
+    EXPECT_EQ(nLeft, nRight);
+    EXPECT_NEAR(p->InletStation[1] - 0.0, 6000.0 - p->InletStation[nLeft + 1], 0.05);
+}
+
+TEST(OnGradePlacement, CrestSidesBothStartAtTheCrest) {
+    auto p = MakeProject({{0, 100, 0}, {3000, 130, 800}, {6000, 100, 0}}, {{6000, 36, 0.9}});
+    p->DesignInterception = 0.5;
+    RecordingAsker asker;
+    RunDesign(*p, kRunPavement, asker);
+    ASSERT_EQ(p->ProfileCase, 4);
+    EXPECT_EQ(p->LowEndStation1, 0.0);
+    EXPECT_EQ(p->LowEndStation2, 6000.0);
+    EXPECT_EQ(p->InletStation[0], 3000.0);
+    const int nRight = p->RightCount - 1;
+    const int nLeft = p->LeftCount - 1;
+    ASSERT_GE(nRight, 1);
+    ASSERT_EQ(nLeft, nRight);
+    // Mirror images: the second side starts from the crest with no bypass.
+    for (int k = 1; k <= nRight; ++k) {
+        EXPECT_NEAR(3000.0 - p->InletStation[k], p->InletStation[nRight + k] - 3000.0, 0.05);
+        EXPECT_NEAR(p->InletFlow[k], p->InletFlow[nRight + k], 1e-3);
+    }
+    EXPECT_NEAR(p->LeftEndQ, p->RightEndQ, 1e-3);
+}
+
+TEST(OnGradePlacement, HundredAndFirstInletStopsTheRun) {
+    // A long, wide and flat road with a tiny design spread needs more inlets
+    // than the tables hold.
+    auto p = MakeProject({{0, 100, 0}, {20000, 80, 0}}, {{20000, 60, 0.95}});
+    p->DesignSpread = 2.5;
+    p->DesignInterception = 0.3;
+    RecordingAsker asker;
+    EXPECT_EQ(RunMessage(*p, asker),
+              "Number of inlet required exceed 100 program will be terminated please contact "
+              "programmer for future revision");
+    EXPECT_EQ(p->InletCount, kMaxInlets);
+}
+
+TEST(TwoCrests, PointInflowJumpWarnsAndPlacesTheInletBeyondIt) {
+    // Between the crests at 1000 and 5000 the sag lies at 3000; a large point
+    // inflow at 2000 makes the left side's spread jump across the design spread.
+    auto p = MakeProject({{0, 90, 0}, {1000, 110, 400}, {3000, 90, 400}, {5000, 110, 400},
+                          {6000, 90, 0}},
+                         {{1000, 24, 0.9}, {2000, 24, 0.9, 0, 0, 60, 0.9}, {6000, 24, 0.9}});
+    p->DesignSpread = 6.0;
+    p->DesignInterception = 0.3;
+    RecordingAsker asker;
+    RunDesign(*p, kRunPavement, asker);
+    ASSERT_EQ(p->ProfileCase, 0);
+    ASSERT_FALSE(asker.warnings.empty());
+    EXPECT_EQ(asker.warnings.front(),
+              "WARNING: due to large point inflow spread differs from design spread at station "
+              "20+00.00");
+    // The first inlet at the jump stands just upstream of it, the next just downstream.
+    int before = 0, after = 0;
+    for (int n = 1; n < p->LeftCount; ++n) {
+        if (std::fabs(p->InletStation[n] - 2000.0) < 0.02)
+            (p->InletStation[n] <= 2000.0 ? before : after)++;
+    }
+    EXPECT_EQ(before, 1);
+    EXPECT_GE(after, 1);
+}
+
+TEST(TwoCrests, OneCrestAndOneSagAreRefused) {
+    RecordingAsker asker;
+    for (const auto& profile : {std::vector<Point>{{0, 100, 0}, {1000, 110, 200}, {2000, 95, 200},
+                                                   {3000, 105, 0}},
+                                std::vector<Point>{{0, 100, 0}, {1000, 95, 200}, {2000, 110, 200},
+                                                   {3000, 100, 0}}}) {
+        auto p = MakeProject(profile, {{3000, 24, 0.9}});
+        for (int runCase : {kRunPavement, kRunFlatBridge})
+            EXPECT_EQ(RunMessage(*p, asker, runCase),
+                      "Pavement drainage needs two crests and one sag, only one crest is specified");
+    }
+}
+
+TEST(Sump, PracticallyNoFlowTakesTheFixedFactor) {
+    auto p = MakeProject({{0, 110, 0}, {1000, 100, 400}, {2000, 110, 0}}, {{2000, 24, 0.9}});
+    AnalyzeProfile(*p);
+    p->LeftEndQ = 0.000004;
+    p->RightEndQ = 0.000005;
+    CompleteSump(*p);
+    EXPECT_EQ(p->SumpSafetyFactor, kNoFlowSafetyFactor);
+    CompleteSump(*p, 0.0, kNoFlowSafetyFactorGiven);
+    EXPECT_EQ(p->SumpSafetyFactor, 999.0);
+    // The entered sump discharge of given inlets adds to both sides' flows.
+    CompleteSump(*p, 2.0, kNoFlowSafetyFactorGiven);
+    EXPECT_NEAR(p->SumpQ, 2.000009, 1e-12);
+    EXPECT_NEAR(p->SumpSafetyFactor, p->SumpCapacity / p->SumpQ, 1e-12);
+    EXPECT_GT(p->SumpCapacity, 0.0);
+}
+
+TEST(FiniteResults, NonFiniteResultsStopTheRun) {
+    struct Case {
+        double value;
+        const char* message;
+    };
+    for (const Case& c : {Case{std::numeric_limits<double>::infinity(), "Floating point overflow"},
+                          Case{std::numeric_limits<double>::quiet_NaN(),
+                               "Invalid floating point operation"}}) {
+        auto p = MakeProject({{0, 100, 0}, {1000, 90, 0}}, {{1000, 24, 0.9}});
+        p->InletCount = 2;
+        p->InletFlow[2] = c.value;
+        try {
+            CheckFiniteResults(*p);
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    auto p = MakeProject({{0, 100, 0}, {1000, 90, 0}}, {{1000, 24, 0.9}});
+    p->InletCount = 1;
+    p->InletFlow[2] = std::numeric_limits<double>::quiet_NaN();  // beyond the run's inlets
+    EXPECT_NO_THROW(CheckFiniteResults(*p));
+}
+
+TEST(RunDesign, RefusesAnUnknownRunCase) {
+    auto p = MakeProject({{0, 100, 0}, {1000, 90, 0}}, {{1000, 24, 0.9}});
+    RecordingAsker asker;
+    EXPECT_EQ(RunMessage(*p, asker, 3), "Unknown run case 3");
+}
+
+}  // namespace
+}  // namespace vorla
