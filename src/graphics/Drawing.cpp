@@ -148,6 +148,11 @@ TGObject& TDrawing::Item(int index) const {
     return *items_[static_cast<std::size_t>(index)];
 }
 
+void StartPicture(TDrawing& drawing) {
+    drawing.AddColor(kWhite, 1);
+    drawing.AddLineStyle(kPenSolid, 1, true, 1);
+}
+
 std::unique_ptr<TDrawing> RotatedDrawing(const TDrawing& from, double angle) {
     auto to = std::make_unique<TDrawing>(from.State());
     to->CopyLayers(from);

@@ -100,6 +100,10 @@ private:
     std::vector<std::unique_ptr<TGObject>> items_;
 };
 
+// What a cleared view puts first into its new drawing: white and a solid
+// width-1 pen, both on layer 1.
+void StartPicture(TDrawing& drawing);
+
 // A new drawing holding the transformed copy of every object of `from`
 // (the rotate command): the layers are copied, each object keeps its layer
 // and its ByLayer flags.

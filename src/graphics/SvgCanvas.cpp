@@ -1,5 +1,8 @@
 #include "graphics/SvgCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "graphics/DxfScript.h"
 #include "graphics/View.h"
 #include "model/Format.h"
@@ -164,6 +167,13 @@ void WriteDrawingSvg(std::ostream& out, TDrawing& drawing, GraphicsState& state,
     view.ZoomAbout(kPictureMargin);
     view.Redraw(0);
     canvas.Write(out);
+}
+
+int SvgPictureHeight(const TDrawing& d, int width) {
+    const double w = d.XMax - d.XMin, h = d.YMax - d.YMin;
+    double ratio = (w > 0 && h > 0) ? h / w : 0.7;
+    ratio = std::clamp(ratio, 1.0 / 3, 1.5);
+    return static_cast<int>(std::nearbyint(width * ratio));
 }
 
 void WriteDrawingSvgFile(const std::string& name, TDrawing& drawing, GraphicsState& state,

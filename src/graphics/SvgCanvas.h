@@ -50,6 +50,9 @@ std::string XmlEscape(const std::string& text);
 // screen shows it (black background), written as SVG.
 void WriteDrawingSvg(std::ostream& out, TDrawing& drawing, GraphicsState& state, int width,
                      int height);
+// A picture height for `width` that follows the drawing's proportions
+// (between a third and one and a half of the width).
+int SvgPictureHeight(const TDrawing& drawing, int width);
 void WriteDrawingSvgFile(const std::string& name, TDrawing& drawing, GraphicsState& state,
                          int width, int height);
 

@@ -1,0 +1,346 @@
+#include "graphics/Plots.h"
+
+#include <cmath>
+#include <functional>
+
+#include "hydraulics/GutterFlow.h"
+#include "hydraulics/InletOnGrade.h"
+#include "hydraulics/Profile.h"
+#include "hydraulics/Runoff.h"
+#include "model/Error.h"
+
+namespace vorla {
+
+namespace {
+
+constexpr double kRangeMargin = 0.05;      // stations beyond the first and last PI
+constexpr double kValueMargin = 0.1;       // of the value range, above and below
+constexpr double kRangeStart = 999999;     // start of the min/max search
+constexpr double kNoSpread = 99.0;         // a spread that cannot be computed
+constexpr double kSpreadLimit = 100000000; // beyond this a spread is not computed
+constexpr double kSpreadIgnored = 98.9;    // samples from here on are left out
+constexpr double kSpreadNextIgnored = 98.8;
+constexpr double kCurveFitArea = 43560;    // ft^2 per acre of the spread curve's Q = CiA
+constexpr double kMarkerInches = 0.04;     // radius of the curve-fit point markers
+constexpr double kSymbolInches = 0.125;    // depth of the inlet symbols
+constexpr double kLabelPoints = 10, kTitlePoints = 12, kPointsPerInch = 72;
+constexpr int kLayer = 1;
+
+double Round(double x) { return std::nearbyint(x); }
+
+int CheckedCount(int count, int capacity, const char* what) {
+    if (count < 0 || count > capacity) ReportError(std::string("Invalid ") + what);
+    return count;
+}
+
+// The first and last PI stations of the project.
+void ProfileEnds(const Project& p, double& s1, double& sN) {
+    const int n = CheckedCount(p.PICount, kListCapacity, "PI point count");
+    if (n < 2) ReportError("Input at least 2 PI points");
+    s1 = p.PIStation[1];
+    sN = p.PIStation[static_cast<std::size_t>(n)];
+}
+
+double SampleStation(double s1, double sN, int i) { return s1 + i * (sN - s1) / kPlotSamples; }
+
+void SetUnits(const Project& p, PlotSettings& s) {
+    s.PlotUnitIndex = p.UnitOption == 0 ? 1 : 2;
+    s.UnitFactor = s.PlotUnitIndex == 1 ? 1.0 : 0.3048;
+}
+
+// Range of the samples of `value` between s1 and sN (and `extra` when given).
+void SetRange(PlotSettings& s, double s1, double sN, const std::function<double(int)>& value,
+              const double* extra) {
+    const double length = sN - s1;
+    s.PlotXMin = s1 - kRangeMargin * length;
+    s.PlotXMax = sN + kRangeMargin * length;
+    double hi = -kRangeStart, lo = kRangeStart;
+    for (int i = 0; i <= kPlotSamples; ++i) {
+        const double v = value(i);
+        if (std::isnan(v)) continue;
+        hi = std::max(hi, v);
+        lo = std::min(lo, v);
+    }
+    if (extra) {
+        hi = std::max(hi, *extra);
+        lo = std::min(lo, *extra);
+    }
+    s.PlotYMin = Round(lo - kValueMargin * (hi - lo));
+    s.PlotYMax = hi + kValueMargin * (hi - lo);
+    s.PlotXMin *= s.UnitFactor;
+    s.PlotXMax *= s.UnitFactor;
+    s.PlotYMin *= s.UnitFactor;
+    s.PlotYMax *= s.UnitFactor;
+}
+
+void SetScales(PlotSettings& s, double hScale, double vScale) {
+    if (!(hScale > 0) || !(vScale > 0) || !std::isfinite(hScale) || !std::isfinite(vScale))
+        ReportError("Input error");
+    s.PlotHScale = hScale;
+    s.PlotVScale = vScale;
+    s.PlotVE = hScale / vScale;
+}
+
+void SetTickSteps(PlotSettings& s) {
+    s.PlotXStep = HorizontalTickStep(s.PlotXMin, s.PlotXMax);
+    const double xs = s.PlotXStep;
+    s.PlotXMin = s.PlotXMin > 0 ? std::trunc(s.PlotXMin / xs) * xs : Round(s.PlotXMin / xs) * xs;
+    s.PlotXMax = (std::trunc(s.PlotXMax / xs) + 1) * xs;
+    s.PlotYStep = VerticalTickStep(s.PlotYMin, s.PlotYMax, s.PlotVScale);
+    const double ys = s.PlotYStep;
+    s.PlotYMin = (std::trunc(s.PlotYMin / ys) - 1) * ys;
+    s.PlotYMax = (std::trunc(s.PlotYMax / ys) + 1) * ys;
+}
+
+GPoint World(const PlotSettings& s, double station, double value) {
+    return {station * s.UnitFactor, value * s.PlotVE * s.UnitFactor};
+}
+
+void AddWorldLine(TDrawing& d, bool byLayer, GPoint a, GPoint b) {
+    d.AddLine(kLayer, byLayer, byLayer, a.X, a.Y, b.X, b.Y);
+}
+
+// The curve as 200 straight pieces between s1 and sN.
+void AddCurve(TDrawing& d, const PlotSettings& s, double s1, double sN,
+              const std::function<double(double)>& elevation) {
+    d.AddColor(kWhite, kLayer);
+    GPoint last = World(s, s1, elevation(s1));
+    for (int i = 1; i <= kPlotSamples; ++i) {
+        const double x = SampleStation(s1, sN, i);
+        const GPoint next = World(s, x, elevation(x));
+        AddWorldLine(d, true, last, next);
+        last = next;
+    }
+}
+
+// Red dots at the project's points when they are points for curve fitting.
+void AddPointMarkers(TDrawing& d, const Project& p, const PlotSettings& s) {
+    if (p.ProfileMethod != 3) return;
+    d.AddColor(kRed, kLayer);
+    const int n = CheckedCount(p.PICount, kListCapacity, "PI point count");
+    for (int i = 1; i <= n; ++i) {
+        const GPoint c = World(s, p.PIStation[static_cast<std::size_t>(i)],
+                               p.PIElevation[static_cast<std::size_t>(i)]);
+        d.AddSolidCircle(kLayer, true, true, c.X, c.Y, kMarkerInches * s.PlotHScale * s.UnitFactor);
+    }
+}
+
+// An open box hanging below the profile over the inlet's length.
+void AddInletSymbol(TDrawing& d, const Project& p, const PlotSettings& s, double station,
+                    double length) {
+    const double a = station - length / 2, b = station + length / 2;
+    const double depth = kSymbolInches * s.PlotHScale;
+    const GPoint ta = World(s, a, ElevationAt(p, a)), tb = World(s, b, ElevationAt(p, b));
+    const GPoint la{ta.X, ta.Y - depth}, lb{tb.X, tb.Y - depth};
+    AddWorldLine(d, false, ta, la);
+    AddWorldLine(d, false, tb, lb);
+    AddWorldLine(d, false, la, lb);
+}
+
+void AddInletSymbols(TDrawing& d, Project& p, const PlotSettings& s) {
+    d.AddColor(kYellow, kLayer);
+    const int n = CheckedCount(p.InletCount, kListCapacity, "inlet count");
+    for (int k = 1; k <= n; ++k) {
+        SelectInlet(p, k);
+        AddInletSymbol(d, p, s, p.InletStation[static_cast<std::size_t>(k)],
+                       std::max(p.CurrentGrateLength, p.CurrentCurbLength));
+    }
+    const bool sump = (p.ProfileCase == 0 && p.SagCurve != 0) || p.ProfileCase == 3;
+    if (sump) {
+        CheckedCount(p.SagCurve, kListCapacity, "sag curve");
+        AddInletSymbol(d, p, s, p.VertexStation[p.SagCurve],
+                       std::max(p.SumpGrateLength, p.SumpCurbLength));
+    }
+}
+
+void AddSpreadPicture(TDrawing& d, const Project& p, const PlotSettings& s) {
+    d.AddColor(kWhite, kLayer);
+    for (int i = 1; i <= kPlotSamples; ++i) {
+        const auto a = static_cast<std::size_t>(i), b = a + 1;
+        if (s.SpreadValue[a] < kSpreadIgnored && s.SpreadValue[b] < kSpreadNextIgnored) {
+            AddWorldLine(d, true, World(s, s.SpreadStation[a], s.SpreadValue[a]),
+                         World(s, s.SpreadStation[b], s.SpreadValue[b]));
+        }
+    }
+    d.AddColor(kRed, kLayer);
+    d.AddLineStyle(kPenSolid, 1, false, kLayer);
+    AddWorldLine(d, false, World(s, s.SpreadStation[1], p.DesignSpread),
+                 World(s, s.SpreadStation[kPlotSamples + 1], p.DesignSpread));
+    d.AddLineStyle(kPenSolid, 1, false, kLayer);
+}
+
+void AddAxes(TDrawing& d, PlotSettings& s, bool spread) {
+    const std::string title = s.PlotUnitIndex == 1 ? "STATION (+00)" : "STATION (+000)";
+    s.PlotXOrigin = Round(Round(s.PlotXMin) / s.PlotXStep) * Round(s.PlotXStep);
+    s.PlotYOrigin = Round(Round(s.PlotYMin) / s.PlotYStep) * Round(s.PlotYStep);
+    // Text sizes in points on paper at the larger scale.
+    const double h = std::max(s.PlotHScale, s.PlotVScale);
+    const double label = kLabelPoints / kPointsPerInch * h;
+    const double titleHeight = kTitlePoints / kPointsPerInch * h;
+    d.AddColor(kCyan, kLayer);
+    d.AddHorizAxis(title, s.PlotUnitIndex + 1, s.PlotXOrigin, s.PlotYOrigin * s.PlotVE,
+                   s.PlotXMax, s.PlotXStep, label, label, titleHeight, 1, kLayer, 1, 0);
+    d.AddVertAxis(spread ? "SPREAD" : "ELEVATION", -1, s.PlotXOrigin, s.PlotYOrigin, s.PlotYMax,
+                  s.PlotYStep, label, label, titleHeight, s.PlotVE, 2, kLayer, 1, 0);
+    s.YDivisor = s.PlotVE;
+}
+
+}  // namespace
+
+double HorizontalTickStep(double xMin, double xMax) {
+    const double n = Round((xMax - xMin) / 15);
+    for (double step : {10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
+        if (n <= step) return step;
+    }
+    return std::trunc(n / 1000) * 1000;
+}
+
+double VerticalTickStep(double yMin, double yMax, double vScale) {
+    double m = Round((yMax - yMin) / 10);
+    // Ticks never closer than about an eighth of an inch on paper.
+    if (m < 0.125 * vScale) m = Round(0.125 * vScale);
+    if (m <= 1) return 1;
+    for (double step : {2.0, 5.0, 10.0, 20.0, 50.0}) {
+        if (m <= step) return step;
+    }
+    return std::trunc(m / 50) * 50;
+}
+
+void ComputeSpreadCurve(Project& p, PlotSettings& s) {
+    double s1 = 0, sN = 0;
+    ProfileEnds(p, s1, sN);
+    const auto first = p.FirstCrest, second = p.SecondCrest, sag = p.SagCurve;
+    CheckedCount(first, kListCapacity, "crest");
+    CheckedCount(second, kListCapacity, "crest");
+    CheckedCount(sag, kListCapacity, "sag curve");
+    // A crest run writes the crest station over the profile ends; put them back.
+    if (p.ProfileCase == 4) {
+        p.VertexStation[first] = s1;
+        p.VertexStation[second] = sN;
+    }
+    // Samples of the right side's start clear RightCount for the discharge;
+    // the count of the run comes back after the curve.
+    const std::int32_t rightCount = p.RightCount;
+    for (int i = 0; i <= kPlotSamples; ++i) {
+        const double x = SampleStation(s1, sN, i);
+        const double slope = SlopeAt(p, x);
+        const double sx = CrossSlopeAt(p, x);
+        double q = 0;
+        if (x >= p.VertexStation[first] && x <= p.VertexStation[second]) {
+            const StationSideResult at = StationSide(p, x);
+            int k = std::max(0, at.Index);
+            if (k > kListCapacity + 1) ReportError("Invalid inlet index");
+            const double kStation = p.InletStation[static_cast<std::size_t>(k)];
+            if (p.ProfileCase == 4 && ((at.Side == 1 && kStation < p.VertexStation[sag]) ||
+                                       (at.Side == -1 && kStation > p.VertexStation[sag])))
+                k = 0;
+            double start = p.InletStation[static_cast<std::size_t>(k)];
+            if (k == 0) {
+                start = at.Side == 1 ? p.VertexStation[first] : p.VertexStation[second];
+                if (p.ProfileCase == 4) start = p.VertexStation[sag];
+            }
+            if (p.RunoffMethod == 3) {
+                p.LastInlet = k;
+                if (at.Side == -1 && k == 0) p.RightCount = 0;
+                p.CurrentSlope = slope;
+                q = DischargeAtStation(p, x, at.Side).Q;
+            } else {
+                q = RainfallIntensityAt(p, at.Side, x) * DrainedCA(p, start, x) / kCurveFitArea +
+                    p.InletBypass[static_cast<std::size_t>(k)];
+            }
+        }
+        const double t = GutterSpread(p, q, slope, sx, kMinimumSlope);
+        const auto j = static_cast<std::size_t>(i + 1);
+        s.SpreadStation[j] = x;
+        s.SpreadValue[j] = t > kSpreadLimit ? kNoSpread : t;
+    }
+    p.RightCount = rightCount;
+}
+
+void PreparePlot(Project& p, int kind, PlotSettings& s) {
+    if (kind < kPlotInput || kind > kPlotSpread) ReportError("Invalid plot kind");
+    p.RunError = 0;
+    s.PlotKind = kind;
+    SetUnits(p, s);
+    if (kind == kPlotInput) AnalyzeProfile(p);
+    if (kind == kPlotSpread) ComputeSpreadCurve(p, s);
+    double s1 = 0, sN = 0;
+    ProfileEnds(p, s1, sN);
+    if (kind == kPlotSpread) {
+        SetRange(s, s1, sN,
+                 [&](int i) {
+                     const double v = s.SpreadValue[static_cast<std::size_t>(i + 1)];
+                     return v >= kSpreadIgnored ? std::nan("") : v;
+                 },
+                 &p.DesignSpread);
+    } else {
+        SetRange(s, s1, sN, [&](int i) { return ElevationAt(p, SampleStation(s1, sN, i)); },
+                 nullptr);
+    }
+}
+
+void FinishPlot(Project& p, double hScale, double vScale, PlotSettings& s, TDrawing& drawing) {
+    SetScales(s, hScale, vScale);
+    SetTickSteps(s);
+    double s1 = 0, sN = 0;
+    ProfileEnds(p, s1, sN);
+    if (s.PlotKind == kPlotSpread) {
+        AddSpreadPicture(drawing, p, s);
+    } else {
+        AddCurve(drawing, s, s1, sN, [&](double x) { return ElevationAt(p, x); });
+        AddPointMarkers(drawing, p, s);
+        if (s.PlotKind == kPlotProfile || p.LocationMethod == 2) AddInletSymbols(drawing, p, s);
+    }
+    AddAxes(drawing, s, s.PlotKind == kPlotSpread);
+}
+
+void BuildPlot(Project& p, int kind, double hScale, double vScale, PlotSettings& s,
+               TDrawing& drawing) {
+    PreparePlot(p, kind, s);
+    FinishPlot(p, hScale, vScale, s, drawing);
+}
+
+void PrepareCurveFitPlot(const Project& p, const TVCurve& curve, PlotSettings& s) {
+    if (curve.PointCount < 2 || curve.PointCount > TVCurve::kMaxPoints)
+        ReportError("Input at least 2 PI points");
+    s.PlotKind = kPlotInput;
+    SetUnits(p, s);
+    const double s1 = curve.Station[1];
+    const double sN = curve.Station[static_cast<std::size_t>(curve.PointCount)];
+    SetRange(s, s1, sN, [&](int i) { return curve.ElevationAt(SampleStation(s1, sN, i)); },
+             nullptr);
+}
+
+void FinishCurveFitPlot(const Project& p, const TVCurve& curve, double hScale, double vScale,
+                        PlotSettings& s, TDrawing& drawing) {
+    SetScales(s, hScale, vScale);
+    SetTickSteps(s);
+    const double s1 = curve.Station[1];
+    const double sN = curve.Station[static_cast<std::size_t>(curve.PointCount)];
+    AddCurve(drawing, s, s1, sN, [&](double x) { return curve.ElevationAt(x); });
+    AddPointMarkers(drawing, p, s);
+    drawing.AddColor(kRed, kLayer);
+    drawing.AddLineStyle(kPenDot, 1, false, kLayer);
+    for (int i = 1; i < curve.PointCount; ++i) {
+        const auto a = static_cast<std::size_t>(i);
+        AddWorldLine(drawing, false, World(s, curve.Station[a], curve.Elevation[a]),
+                     World(s, curve.Station[a + 1], curve.Elevation[a + 1]));
+    }
+    drawing.AddLineStyle(kPenSolid, 1, false, kLayer);
+    AddAxes(drawing, s, false);
+}
+
+void BuildCurveFitPlot(const Project& p, const TVCurve& curve, double hScale, double vScale,
+                       PlotSettings& s, TDrawing& drawing) {
+    PrepareCurveFitPlot(p, curve, s);
+    FinishCurveFitPlot(p, curve, hScale, vScale, s, drawing);
+}
+
+PlotScales DefaultPlotScales(const PlotSettings& s, int clientWidth, int clientHeight,
+                             int screenPpi) {
+    if (clientWidth <= 0 || clientHeight <= 0 || screenPpi <= 0) return {};
+    return {(s.PlotXMax - s.PlotXMin) / (static_cast<double>(clientWidth) / screenPpi),
+            (s.PlotYMax - s.PlotYMin) / (static_cast<double>(clientHeight) / screenPpi)};
+}
+
+}  // namespace vorla
