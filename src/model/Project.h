@@ -91,6 +91,12 @@ struct Project {
     double SumpCapacity = 0, SumpSpread = 0, SumpSafetyFactor = 0;
     double LeftLowSpread = 0, RightLowSpread = 0;
     double LowEndStation1 = 0, LowEndStation2 = 0;
+    // Spread jumps met by the two-crest spread searches, in the order met
+    // (1..JumpCount): the side, the station taken, and 1 when that station
+    // lies beyond the jump (the warned case) or 0 when before it.
+    std::int32_t JumpCount = 0;
+    InletRealList JumpSide{}, JumpStation{};
+    InletCodeList JumpBeyond{};
 
     // ---- profile analysis, one entry per vertical curve ----
     RealList PVCStation{}, PVCElevation{}, PVTStation{}, PVTElevation{}, GradeIn{}, GradeOut{},
