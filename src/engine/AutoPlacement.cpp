@@ -59,6 +59,14 @@ private:
         eEnd = CurrentEfficiency(p_, tEnd, f.crossSlope);
     }
     std::string JumpWarning(double station) const;
+    void RecordJump(double station, bool beyond) {
+        // At most one jump per inlet, and the 101st inlet stops the run.
+        if (p_.JumpCount < 0 || p_.JumpCount > kMaxInlets) return;
+        const int j = ++p_.JumpCount;
+        p_.JumpSide[j] = side_;
+        p_.JumpStation[j] = station;
+        p_.JumpBeyond[j] = beyond ? 1 : 0;
+    }
 
     Project& p_;
     const int side_;
@@ -125,6 +133,7 @@ void Side::Run() {
             // The spread jumps across the design spread (a large point inflow
             // or a break in the drainage data).
             if (std::fabs(down - up) >= kJumpInterval) ReportError("***ERROR iteration not converge!");
+            const bool beyond = jumpMet_;
             if (!jumpMet_) {
                 xT = up;
                 jumpMet_ = true;
@@ -132,6 +141,7 @@ void Side::Run() {
                 if (opt_.asker) opt_.asker->ShowWarning(JumpWarning(down));
                 xT = down;
             }
+            RecordJump(xT, beyond);
             if (!Evaluate(xT, t)) return;
         } else {
             jumpMet_ = false;

@@ -10,10 +10,7 @@
 #include "engine/FlatBridge.h"
 #include "hydraulics/Profile.h"
 #include "model/Error.h"
-#if __has_include("model/Validation.h")
 #include "model/Validation.h"
-#define VORLA_HAVE_VALIDATION 1
-#endif
 
 namespace vorla {
 
@@ -69,9 +66,8 @@ void RunDesign(Project& p, int runCase, Asker& asker) {
     std::feclearexcept(FE_ALL_EXCEPT);
     p.RunCase = static_cast<std::uint8_t>(runCase);
     p.RunError = 0;
-#ifdef VORLA_HAVE_VALIDATION
+    p.JumpCount = 0;
     ValidateProject(p);
-#endif
     AnalyzeProfile(p);
     if (p.RunError) return;
     KeepTurningPoints(p);

@@ -20,6 +20,7 @@ void DesignTwoCrestsOnGrade(Project& p, Asker& asker) {
     opt.asker = &asker;
     const double sag = p.VertexStation[p.SagCurve];
     p.RunError = 0;
+    p.JumpCount = 0;
     StartInletSequence(p, p.VertexStation[p.FirstCrest]);
     p.LeftCount = 1;
     PlaceInletsOnGrade(p, kLeftSide, p.VertexStation[p.FirstCrest], sag, opt);
