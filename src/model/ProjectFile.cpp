@@ -97,20 +97,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The format version from the header line (already known to start with the
-// stem): longer than 14 characters is version 3, else the 14th character's
-// digit, else 2.
-int HeaderVersion(const std::string& header) {
-    if (header.size() > kVersionCharIndex + 1) return 3;
-    if (header.size() == kVersionCharIndex + 1) {
-        const char c = header[kVersionCharIndex];
-        if (c >= '0' && c <= '9') return c - '0';
-    }
-    return 2;
-}
-
 void ReadRecords(RecordReader& r, int version, Project& p) {
-    std::string line;
     r.ReadLine(p.ProjectDescription);
 
     p.LocationMethod = r.Code(1, 3);
@@ -304,6 +291,15 @@ std::string OneLine(const std::string& text) {
 
 }  // namespace
 
+int ProjectFileVersion(const std::string& header) {
+    if (header.size() > kVersionCharIndex + 1) return 3;
+    if (header.size() == kVersionCharIndex + 1) {
+        const char c = header[kVersionCharIndex];
+        if (c >= '0' && c <= '9') return c - '0';
+    }
+    return 2;
+}
+
 void ReadProject(std::istream& in, Project& p, const std::string& fileName) {
     RecordReader reader(ReadAll(in));
     if (in.bad()) FailRead();
@@ -314,7 +310,7 @@ void ReadProject(std::istream& in, Project& p, const std::string& fileName) {
     }
     // Read into a copy so that a failure leaves the caller's project whole.
     auto read = std::make_unique<Project>(p);
-    ReadRecords(reader, HeaderVersion(header), *read);
+    ReadRecords(reader, ProjectFileVersion(header), *read);
     DeriveInputs(*read);
     p = *read;
 }

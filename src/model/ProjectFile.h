@@ -17,6 +17,10 @@ inline constexpr const char* kProjectHeaderStem = "VORLA.1995.V0";
 inline constexpr const char* kReadErrorMessage = "Error reading input file";
 inline constexpr const char* kIllegalFileSuffix = " is not a legal input file!";
 
+// Format version of a header line that starts with the stem: longer than 14
+// characters is version 3, else the digit in character 14, else 2.
+int ProjectFileVersion(const std::string& header);
+
 // Reads a project file into p. On failure p is left as it was and a
 // vorla::Error carries "Error reading input file" or, for a wrong header,
 // the file name followed by " is not a legal input file!".
