@@ -183,6 +183,7 @@ std::vector<std::string> DrainageLines(Project& p, const std::vector<std::string
     AccumulateSurfaceDrainage(p);
     const double sag = p.VertexStation[p.SagCurve];
     for (const std::string& text : stations) {
+        if (IsBlank(text)) break;  // the window reads rows up to the first blank station
         double typed = 0;
         if (!ParseReal(RemoveBlanks(text), typed)) ReportError("Input error");
         const double x = typed / lf;

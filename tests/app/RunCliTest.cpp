@@ -1,0 +1,270 @@
+// vorla-cli run, save-results and drainage, end to end: the reference projects
+// of tests/data/reference and every example project under examples/.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kStamp = "2000-01-01 00:00:00";
+
+struct CliResult {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs vorla-cli in `dir` with the arguments (each quoted here).
+CliResult RunCli(const fs::path& dir, const std::vector<std::string>& args) {
+    const std::string base = testing::TempDir() + "vorla_run_cli";
+    std::string command = "cd " + Quote(dir.string()) + " && " + Quote(VORLA_CLI);
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " >" + Quote(base + ".out") + " 2>" + Quote(base + ".err");
+    CliResult r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = Slurp(base + ".out");
+    r.err = Slurp(base + ".err");
+    return r;
+}
+
+// Numbers agree to 1e-9 relative; everything else exactly.
+void ExpectJsonNear(const json& expected, const json& actual, const std::string& path) {
+    if (expected.is_number() && actual.is_number()) {
+        const double e = expected.get<double>(), a = actual.get<double>();
+        EXPECT_LE(std::fabs(e - a), 1e-9 * std::max(std::fabs(e), std::fabs(a)) + 1e-300)
+            << path << ": " << e << " vs " << a;
+    } else if (expected.is_object()) {
+        ASSERT_TRUE(actual.is_object()) << path;
+        for (const auto& [key, value] : expected.items()) {
+            ASSERT_TRUE(actual.contains(key)) << path << "/" << key;
+            ExpectJsonNear(value, actual[key], path + "/" + key);
+        }
+    } else if (expected.is_array()) {
+        ASSERT_TRUE(actual.is_array()) << path;
+        ASSERT_EQ(expected.size(), actual.size()) << path;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ExpectJsonNear(expected[i], actual[i], path + "[" + std::to_string(i) + "]");
+    } else {
+        EXPECT_EQ(expected, actual) << path;
+    }
+}
+
+struct ReferenceCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string expected;  // report, saved or error
+};
+
+std::vector<ReferenceCase> ReadCases(const fs::path& dir) {
+    std::ifstream in(dir / "cases.tsv");
+    std::vector<ReferenceCase> cases;
+    std::string line;
+    std::getline(in, line);  // heading
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        std::istringstream fields(line);
+        ReferenceCase c;
+        std::string args;
+        std::getline(fields, c.name, '\t');
+        std::getline(fields, args, '\t');
+        std::getline(fields, c.expected, '\t');
+        std::istringstream words(args);
+        for (std::string w; words >> w;) c.args.push_back(w);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+TEST(RunCli, ReferenceProjects) {
+    const fs::path dir = fs::path(VORLA_TEST_DATA) / "reference";
+    const auto cases = ReadCases(dir);
+    ASSERT_FALSE(cases.empty());
+    const std::string jsonPath = testing::TempDir() + "vorla_run_cli_results.json";
+    for (const ReferenceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(jsonPath);
+        std::vector<std::string> args{"run", c.name + ".dat"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        for (const char* a : {"--time-stamp", kStamp, "--json"}) args.push_back(a);
+        args.push_back(jsonPath);
+        const CliResult r = RunCli(dir, args);
+        if (c.expected == "error") {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, Slurp(dir / (c.name + ".error.txt")));
+            EXPECT_FALSE(fs::exists(jsonPath));
+            continue;
+        }
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, Slurp(dir / (c.name + ".report.txt")));
+        ExpectJsonNear(json::parse(Slurp(dir / (c.name + ".results.json"))),
+                       json::parse(Slurp(jsonPath)), "");
+        if (c.expected == "saved") {
+            const std::string saved = testing::TempDir() + "vorla_run_cli_saved.dat";
+            std::vector<std::string> save{"save-results", c.name + ".dat", saved};
+            save.insert(save.end(), c.args.begin(), c.args.end());
+            const CliResult s = RunCli(dir, save);
+            ASSERT_EQ(s.status, 0) << s.err;
+            EXPECT_EQ(s.out, "");
+            EXPECT_EQ(Slurp(saved), Slurp(dir / (c.name + ".saved.expected")));
+        }
+    }
+}
+
+// The reviewed report beside each example, the time stamp masked.
+std::string MaskTimeStamp(const std::string& report) {
+    std::istringstream in(report);
+    std::string masked, line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Time Stamp:", 0) == 0) line = "Time Stamp:*";
+        masked += line + "\n";
+    }
+    return masked;
+}
+
+TEST(RunCli, Examples) {
+    const fs::path dir = fs::path(VORLA_SOURCE_DIR) / "examples";
+    int compared = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".dat") continue;
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        const fs::path expected = dir / (name + ".report.txt");
+        ASSERT_TRUE(fs::exists(expected)) << "no reviewed report beside " << name;
+        std::vector<std::string> args{"run", name + ".dat"};
+        const fs::path argsFile = dir / (name + ".args");
+        if (fs::exists(argsFile)) {
+            std::istringstream words(Slurp(argsFile));
+            for (std::string w; words >> w;) args.push_back(w);
+        }
+        const CliResult r = RunCli(dir, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(MaskTimeStamp(r.out), MaskTimeStamp(Slurp(expected)));
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+}
+
+TEST(RunCli, ErrorsAbortsAndUsage) {
+    const fs::path dir = fs::path(VORLA_TEST_DATA) / "run";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;  // exact, or empty to only check the status
+    } cases[] = {
+        {{"run", "crest_then_sag.dat"},
+         1,
+         "Pavement drainage needs two crests and one sag, only one crest is specified\n"},
+        {{"run", "crest_then_sag.dat", "--flat-bridge"},
+         1,
+         "Pavement drainage needs two crests and one sag, only one crest is specified\n"},
+        {{"run", "too_many_inlets.dat"},
+         1,
+         "Number of inlet required exceed 100 program will be terminated please contact "
+         "programmer for future revision\n"},
+        // One-by-one locations need their answers; an abort exits 3 after any warnings.
+        {{"run", "sag_one_by_one.dat"},
+         1,
+         "This run asks questions: give their answers with --answers ANSWERS.json\n"},
+        {{"run", "sag_one_by_one.dat", "--answers", "abort.answers.json"}, 3, "Run aborted\n"},
+        {{"save-results", "sag_one_by_one.dat", "unused.dat", "--answers", "abort.answers.json"},
+         3,
+         "Run aborted\n"},
+        {{"run", "missing.dat"}, 1, "Error reading input file\n"},
+        {{"run"}, 2, ""},
+        {{"drainage", "crest_then_sag.dat"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
+        const CliResult r = RunCli(dir, c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, "");
+        if (!c.err.empty()) EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_FALSE(fs::exists(dir / "unused.dat"));
+}
+
+TEST(RunCli, TwoCrestJumpWarnsOnStandardError) {
+    const fs::path dir = fs::path(VORLA_TEST_DATA) / "run";
+    const std::string jsonPath = testing::TempDir() + "vorla_run_cli_jump.json";
+    const CliResult r = RunCli(dir, {"run", "twocrest_jump.dat", "--json", jsonPath});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string warning =
+        "WARNING: due to large point inflow or drainage area discontinuity spread differs "
+        "from design spread at station ";
+    EXPECT_EQ(r.err.rfind(warning, 0), 0u) << r.err;
+    const json results = json::parse(Slurp(jsonPath));
+    ASSERT_FALSE(results["warnings"].empty());
+    EXPECT_EQ(results["warnings"][0].get<std::string>() + "\n",
+              r.err.substr(0, r.err.find('\n') + 1));
+    // The first jump puts the inlet before it, the warned one beyond it.
+    const json& jumps = results["twocrest_jumps"];
+    ASSERT_GE(jumps.size(), 2u);
+    EXPECT_EQ(jumps[0]["branch"], "up");
+    EXPECT_EQ(jumps[1]["branch"], "down");
+    EXPECT_GT(jumps[1]["station"].get<double>(), jumps[0]["station"].get<double>());
+}
+
+TEST(RunCli, DrainageTreatsEveryStationAsTheFirstInletOfItsSide) {
+    const fs::path dir = fs::path(VORLA_TEST_DATA) / "reference";
+    struct Case {
+        const char* file;
+        std::vector<std::string> stations;
+        const char* output;
+    } cases[] = {
+        {"P08_twocrest_m1_slot9.dat",
+         {"1800", "2500", "2900", " 3000 ", "", "4000"},
+         "Station\tCA (ft^2)\tRainfall (in/hr)\tRunoff Q (cfs)\tSpread T (ft)\n"
+         // CA 25.6 sq ft per ft from the first crest's high point at 1860 or
+         // the second's at 3628.77, Q = 5 CA / 43560; a blank station ends the list.
+         "1800\t1536\t5\t0.1763\t1.9425\n"
+         "2500\t16384\t5\t1.8806\t8.635\n"
+         "2900\t18656.44\t5\t2.1415\t8.369\n"
+         " 3000 \t16096.44\t5\t1.8476\t7.0981\n"},
+        {"P15_sag_m1_metric_uo2.dat",
+         {"700", "800"},
+         "Station\tCA (m^2)\tRainfall (mm/hr)\tRunoff Q (cms)\tSpread T (m)\n"
+         // metric: 400 m from either end at 7.68 m^2 per m, 110 mm/hr, divisor 43200
+         "700\t3072\t110\t0.0939\t3.4104\n"
+         "800\t3072\t110\t0.0939\t3.3023\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> args{"drainage", c.file};
+        args.insert(args.end(), c.stations.begin(), c.stations.end());
+        const CliResult r = RunCli(dir, args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.output);
+    }
+    const CliResult bad = RunCli(dir, {"drainage", "P08_twocrest_m1_slot9.dat", "12x"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "Input error\n");
+}
+
+}  // namespace
