@@ -134,8 +134,8 @@ inline void ApplyResults(Project& p, const nlohmann::json& r) {
 }
 
 // The reference case `name`: its project file read and converted for a run,
-// the reference results applied. A one-by-one run rewrote the catalogue: it is
-// taken from the case's saved file.
+// the reference results applied. A one-by-one run rewrote the catalogue rows
+// (not TypeCount): they are taken from the case's saved file.
 inline Project LoadReferenceCase(const std::string& name, int runCase = 1) {
     Project p;
     ReadProjectFile(ReportData(name + ".dat"), p);
@@ -145,7 +145,6 @@ inline Project LoadReferenceCase(const std::string& name, int runCase = 1) {
         Project saved;
         ReadProjectFile(ReportData(name + ".saved.expected"), saved);
         ConvertForRun(saved);
-        p.TypeCount = saved.TypeCount;
         p.TypeID = saved.TypeID;
         p.GrateLength = saved.GrateLength;
         p.GrateWidth = saved.GrateWidth;
