@@ -1,0 +1,237 @@
+#include "graphics/Plots.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/RunDesign.h"
+#include "engine/ScriptedAsker.h"
+#include "model/Error.h"
+#include "model/ProjectFile.h"
+
+namespace vorla {
+namespace {
+
+TEST(Plots, HorizontalTickSteps) {
+    struct Case {
+        double range, step;
+    } cases[] = {
+        {150, 10},   {157, 10},   {158, 20},   {300, 20},   {750, 50},    {1500, 100},
+        {3000, 200}, {3520, 500}, {7500, 500}, {15000, 1000}, {22500, 1000}, {37500, 2000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HorizontalTickStep(1000, 1000 + c.range), c.step) << c.range;
+}
+
+TEST(Plots, VerticalTickStepsAndTheEighthInchFloor) {
+    struct Case {
+        double range, vScale, step;
+    } cases[] = {
+        {10, 1, 1},    {25, 1, 2},    {34.95, 8, 5},  {60, 1, 10},  {150, 1, 20},
+        {400, 1, 50},  {1200, 1, 100}, {2600, 1, 250},
+        // a small range takes its step from an eighth of the vertical scale
+        {34.95, 100, 20},  // round(12.5) is 12, halves to even
+        {5, 40, 5},
+        {5, 0.5, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VerticalTickStep(0, c.range, c.vScale), c.step) << c.range << " " << c.vScale;
+}
+
+Project Load(const std::string& name) {
+    Project p;
+    ReadProjectFile(std::string(VORLA_TEST_DATA) + "/graphics/" + name, p);
+    ConvertForRun(p);
+    return p;
+}
+
+void Design(Project& p) {
+    ScriptedAsker asker(nlohmann::json::array());
+    RunDesign(p, kRunPavement, asker);
+    ASSERT_EQ(p.RunError, 0);
+}
+
+// Stations 1000 .. 4200, elevations 100.5 .. 130: the range is widened by 5 % and
+// 10 %, the lower value rounded, then both ends rounded out to the tick steps.
+TEST(Plots, InputPlotRangeAndSteps) {
+    struct Case {
+        double vScale, yMin, yMax, yStep;
+    } cases[] = {{8, 90, 135, 5}, {100, 60, 140, 20}};
+    for (const Case& c : cases) {
+        Project p = Load("P10_sag_m2_rm1_comb12_13.dat");
+        GraphicsState st;
+        TDrawing d(st);
+        PlotSettings s;
+        BuildPlot(p, kPlotInput, 400, c.vScale, s, d);
+        EXPECT_EQ(s.PlotUnitIndex, 1);
+        EXPECT_EQ(s.PlotXStep, 500);
+        EXPECT_EQ(s.PlotXMin, 500);
+        EXPECT_EQ(s.PlotXMax, 4500);
+        EXPECT_EQ(s.PlotYStep, c.yStep);
+        EXPECT_EQ(s.PlotYMin, c.yMin);
+        EXPECT_EQ(s.PlotYMax, c.yMax);
+        EXPECT_EQ(s.PlotVE, 400 / c.vScale);
+        EXPECT_EQ(s.YDivisor, s.PlotVE);
+        EXPECT_EQ(s.PlotXOrigin, 500);
+        EXPECT_EQ(s.PlotYOrigin, c.yMin);
+    }
+}
+
+struct Inventory {
+    int lines = 0, solidCircles = 0, colors = 0, styles = 0;
+    const THorizAxis* h = nullptr;
+    const TVertAxis* v = nullptr;
+};
+
+Inventory Count(const TDrawing& d) {
+    Inventory n;
+    for (int i = 0; i < d.Count(); ++i) {
+        const TGObject& o = d.Item(i);
+        switch (o.Kind) {
+            case kKindLine: ++n.lines; break;
+            case kKindSolidCircle: ++n.solidCircles; break;
+            case kKindColor: ++n.colors; break;
+            case kKindLineStyle: ++n.styles; break;
+            case kKindHorizAxis: n.h = dynamic_cast<const THorizAxis*>(&o); break;
+            case kKindVertAxis: n.v = dynamic_cast<const TVertAxis*>(&o); break;
+            default: break;
+        }
+    }
+    return n;
+}
+
+TEST(Plots, ProfilePlotHasTheCurveInletsAndAxes) {
+    Project p = Load("P10_sag_m2_rm1_comb12_13.dat");
+    Design(p);
+    GraphicsState st;
+    TDrawing d(st);
+    PlotSettings s;
+    BuildPlot(p, kPlotProfile, 400, 8, s, d);
+    const Inventory n = Count(d);
+    // 200 pieces, three lines per inlet and the sump inlet's symbol.
+    const bool sump = (p.ProfileCase == 0 && p.SagCurve != 0) || p.ProfileCase == 3;
+    EXPECT_EQ(n.lines, 200 + 3 * (p.InletCount + (sump ? 1 : 0)));
+    EXPECT_EQ(n.solidCircles, 0);
+    ASSERT_NE(n.h, nullptr);
+    ASSERT_NE(n.v, nullptr);
+    EXPECT_EQ(n.h->Title, "STATION (+00)");
+    EXPECT_EQ(n.h->LabelStyle, 2);
+    EXPECT_EQ(n.h->X, 500);
+    EXPECT_EQ(n.h->X2, 4500);
+    EXPECT_EQ(n.h->Y, 90 * 50);
+    EXPECT_NEAR(n.h->LabelHeight, 10.0 / 72 * 400, 1e-9);
+    EXPECT_NEAR(n.h->TitleHeight, 12.0 / 72 * 400, 1e-9);
+    EXPECT_EQ(n.v->Title, "ELEVATION");
+    EXPECT_EQ(n.v->Y2, 135 * 50);
+    EXPECT_EQ(n.v->LabelAt(n.v->Y), "90");
+    // The first piece starts at the first PI, exaggerated 50 times.
+    const auto& first = dynamic_cast<const TLine&>(d.Item(1));
+    EXPECT_EQ(first.X, 1000);
+    EXPECT_NEAR(first.Y, 120 * 50, 1e-9);
+    // Inlet symbols hang 0.125 inch below the profile.
+    bool found = false;
+    for (int i = 0; i < d.Count() && !found; ++i) {
+        if (d.Item(i).Kind != kKindLine) continue;
+        const auto& l = dynamic_cast<const TLine&>(d.Item(i));
+        found = l.X == l.X2 && std::fabs((l.Y - l.Y2) - 0.125 * 400) < 1e-9;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(Plots, SpreadPlotKeepsTheDesignSpreadInRange) {
+    Project p = Load("P10_sag_m2_rm1_comb12_13.dat");
+    Design(p);
+    GraphicsState st;
+    TDrawing d(st);
+    PlotSettings s;
+    BuildPlot(p, kPlotSpread, 400, 2, s, d);
+    EXPECT_EQ(s.SpreadStation[1], 1000);
+    EXPECT_EQ(s.SpreadStation[201], 4200);
+    for (int i = 1; i <= 201; ++i) {
+        EXPECT_GE(s.SpreadValue[static_cast<std::size_t>(i)], 0);
+        EXPECT_LE(s.SpreadValue[static_cast<std::size_t>(i)], p.DesignSpread);
+    }
+    EXPECT_EQ(s.PlotYMin, -2);
+    EXPECT_EQ(s.PlotYMax, 9);
+    EXPECT_EQ(s.PlotYStep, 1);
+    const Inventory n = Count(d);
+    EXPECT_EQ(n.v->Title, "SPREAD");
+    // The design-spread line spans the whole profile.
+    const TLine* design = nullptr;
+    for (int i = 0; i < d.Count(); ++i)
+        if (d.Item(i).Kind == kKindLine) design = dynamic_cast<const TLine*>(&d.Item(i));
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(design->X, 1000);
+    EXPECT_EQ(design->X2, 4200);
+    EXPECT_NEAR(design->Y, p.DesignSpread * 200, 1e-9);
+}
+
+TEST(Plots, MetricOutputScalesEverything) {
+    Project p = Load("P15_sag_m1_metric_uo2.dat");
+    GraphicsState st;
+    TDrawing d(st);
+    PlotSettings s;
+    BuildPlot(p, kPlotInput, 100, 2, s, d);
+    EXPECT_EQ(s.PlotUnitIndex, 2);
+    EXPECT_EQ(s.UnitFactor, 0.3048);
+    const Inventory n = Count(d);
+    EXPECT_EQ(n.h->Title, "STATION (+000)");
+    EXPECT_EQ(n.h->LabelStyle, 3);
+    // The profile starts at the first PI, back in metres.
+    const auto& first = dynamic_cast<const TLine&>(d.Item(1));
+    EXPECT_NEAR(first.X, p.PIStation[1] * 0.3048, 1e-9);
+    EXPECT_NEAR(first.Y, p.PIElevation[1] * 0.3048 * 50, 1e-6);
+    EXPECT_EQ(n.h->LabelAt(1300), "13");  // station labels break every 100 units
+}
+
+TEST(Plots, FittedProfileShowsItsPoints) {
+    Project p = Load("P17_sag_pm3_fitted_m1.dat");
+    ASSERT_EQ(p.ProfileMethod, 3);
+    GraphicsState st;
+    TDrawing d(st);
+    PlotSettings s;
+    BuildPlot(p, kPlotInput, 250, 5, s, d);
+    const Inventory n = Count(d);
+    EXPECT_EQ(n.solidCircles, p.PICount);
+    for (int i = 0; i < d.Count(); ++i) {
+        if (d.Item(i).Kind != kKindSolidCircle) continue;
+        EXPECT_NEAR(dynamic_cast<const TCircle&>(d.Item(i)).Radius, 0.04 * 250, 1e-12);
+    }
+}
+
+TEST(Plots, CurveFitPlot) {
+    Project p = Load("P10_sag_m2_rm1_comb12_13.dat");
+    const double st[] = {1000, 2000, 3000};
+    const double el[] = {110, 100, 112};
+    const double len[] = {0, 800, 0};
+    TVCurve curve(3, st, el, len);
+    GraphicsState gs;
+    TDrawing d(gs);
+    PlotSettings s;
+    BuildCurveFitPlot(p, curve, 200, 5, s, d);
+    EXPECT_EQ(s.PlotXMin, 800);
+    EXPECT_EQ(s.PlotXMax, 3200);
+    const Inventory n = Count(d);
+    // 200 pieces and the dotted polygon of the two tangents.
+    EXPECT_EQ(n.lines, 202);
+    EXPECT_EQ(n.h->Title, "STATION (+00)");
+    EXPECT_EQ(n.v->Title, "ELEVATION");
+    EXPECT_EQ(d.CurrentStyle, kPenSolid);
+}
+
+TEST(Plots, BadScalesAndKindsAreRefused) {
+    Project p = Load("P10_sag_m2_rm1_comb12_13.dat");
+    GraphicsState st;
+    TDrawing d(st);
+    PlotSettings s;
+    EXPECT_THROW(BuildPlot(p, kPlotInput, 0, 5, s, d), Error);
+    EXPECT_THROW(BuildPlot(p, 4, 100, 5, s, d), Error);
+    Project one = Load("P10_sag_m2_rm1_comb12_13.dat");
+    one.PICount = 1;
+    EXPECT_THROW(BuildPlot(one, kPlotInput, 100, 5, s, d), Error);
+    const PlotScales defaults = DefaultPlotScales(s, 800, 450, 96);
+    EXPECT_GE(defaults.H, 0);
+}
+
+}  // namespace
+}  // namespace vorla
