@@ -10,8 +10,8 @@ namespace vorla {
 
 namespace {
 
-constexpr double kEqualGrades = 1e-20;     // grades this close make a curve without turning point
-constexpr double kNoTurningPoint = -0.1;   // turning-point distance of such a curve
+// Grades this close make a curve without turning point: its vertex is put at the PVC.
+constexpr double kEqualGrades = 1e-20;
 
 double CurveElevation(double pvcElevation, double g1, double g2, double length, double t) {
     return HydChecked(pvcElevation + g1 * t + HydDivide(g2 - g1, 2.0 * length) * t * t);
