@@ -243,7 +243,21 @@ void ComputeSpreadCurve(Project& p, PlotSettings& s) {
                 p.LastInlet = k;
                 if (at.Side == -1 && k == 0) p.RightCount = 0;
                 p.CurrentSlope = slope;
-                q = DischargeAtStation(p, x, at.Side).Q;
+                // The discharge starts a side at its crest entry: on a crest those
+                // entries now hold the profile ends, so the call sees them as the
+                // run left them, at the crest station.
+                const double firstEnd = p.VertexStation[first], secondEnd = p.VertexStation[second];
+                if (p.ProfileCase == 4)
+                    p.VertexStation[first] = p.VertexStation[second] = p.VertexStation[sag];
+                try {
+                    q = DischargeAtStation(p, x, at.Side).Q;
+                } catch (...) {
+                    p.VertexStation[first] = firstEnd;
+                    p.VertexStation[second] = secondEnd;
+                    throw;
+                }
+                p.VertexStation[first] = firstEnd;
+                p.VertexStation[second] = secondEnd;
             } else {
                 q = RainfallIntensityAt(p, at.Side, x) * DrainedCA(p, start, x) / kCurveFitArea +
                     p.InletBypass[static_cast<std::size_t>(k)];

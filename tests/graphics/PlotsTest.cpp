@@ -235,3 +235,35 @@ TEST(Plots, BadScalesAndKindsAreRefused) {
 
 }  // namespace
 }  // namespace vorla
+
+namespace vorla {
+namespace {
+
+// On a crest the run leaves the crest station in both crest entries; the plot
+// puts the profile ends back for its reach, yet each side's flow must still
+// start at the crest, so the designed spread is never exceeded.
+TEST(Plots, CrestSpreadStartsAtTheCrest) {
+    Project p = Load("case4-crest-kinematic.dat");
+    Design(p);
+    ASSERT_EQ(p.ProfileCase, 4);
+    const double crest = p.VertexStation[p.SagCurve];
+    const std::int32_t rightCount = p.RightCount;
+    GraphicsState st;
+    TDrawing d(st);
+    PlotSettings s;
+    BuildPlot(p, kPlotSpread, 200, 5, s, d);
+    double nearCrest = 1e9;
+    for (int i = 1; i <= 201; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        EXPECT_LE(s.SpreadValue[j], p.DesignSpread * 1.01) << s.SpreadStation[j];
+        if (std::fabs(s.SpreadStation[j] - crest) < 30) nearCrest = std::min(nearCrest, s.SpreadValue[j]);
+    }
+    EXPECT_LT(nearCrest, 0.5 * p.DesignSpread);
+    // The reach of the plot spans the profile; the run's counts come back.
+    EXPECT_EQ(p.VertexStation[p.FirstCrest], p.PIStation[1]);
+    EXPECT_EQ(p.VertexStation[p.SecondCrest], p.PIStation[p.PICount]);
+    EXPECT_EQ(p.RightCount, rightCount);
+}
+
+}  // namespace
+}  // namespace vorla

@@ -49,7 +49,7 @@ int KindCode(const std::string& kind) {
 }
 
 std::string Line(const char* caption, double value) {
-    return std::string(caption) + ": " + FormatTrimmed(15, 4, value) + "\n";
+    return std::string(caption) + ": " + FormatTrimmed(15, 4, value + 0.0) + "\n";  // no "-0"
 }
 
 int RunPlot(const PlotOptions& o) {
