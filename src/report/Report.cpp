@@ -21,8 +21,6 @@ constexpr int kInletResultsPageLimit = 40;
 constexpr int kLowEndPageLimit = 50;
 // CA is held in square feet; the report prints acres.
 constexpr double kSquareFeetPerAcre = 43560.0;
-// Given inlets closer than this to a side's interval belong to the side.
-constexpr double kGivenInletTolerance = 0.001;
 
 constexpr std::array<const char*, 4> kLocationMethodText{
     "", "Computer Selected By Spread & Interception Criteria",
@@ -635,15 +633,6 @@ private:
     int sumpAt_ = -1;
 };
 
-// Whether the left side of a given-inlet run evaluates (or would evaluate)
-// entry k: within 0.001 ft of its interval in the pavement family, strictly
-// inside it in the two-crest family. An inlet at the sag belongs to the left.
-bool OnLeftSide(const Project& p, double station, double sag) {
-    const double start = At(p.VertexStation, p.FirstCrest, "first crest");
-    if (p.ProfileCase == 0) return station > start && station < sag;
-    return station >= start - kGivenInletTolerance && station <= sag + kGivenInletTolerance;
-}
-
 }  // namespace
 
 std::string FlatMark(int flag) { return flag != 0 ? "Flat" : "    "; }
@@ -694,14 +683,14 @@ int SumpRowPosition(const Project& p, const std::vector<int>& order) {
     const int rows = static_cast<int>(order.size());
     if (p.LocationMethod != 2) return std::clamp(p.LeftCount - 1, 0, rows);
     // Given inlets: after the left side's last inlet or the last entered
-    // inlet before the sag, whichever is printed later; last when the right
-    // side evaluated none.
+    // inlet before the sag, whichever is printed later (the left side only
+    // evaluates inlets before the sag: one at the sag is the right side's);
+    // last when the right side evaluated none.
     if (p.RightCount <= 1) return rows;
     const double sag = At(p.VertexStation, p.SagCurve, "sag curve");
     int position = 0;
     for (int r = 0; r < rows; ++r) {
-        const double station = p.InletStation[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])];
-        if (station < sag || OnLeftSide(p, station, sag)) position = r + 1;
+        if (p.InletStation[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])] < sag) position = r + 1;
     }
     return position;
 }
