@@ -389,6 +389,17 @@ TEST(KinematicWave, IdfFailures) {
                 "Rainfall I-D-F Parameters (K1,K2,K3) create Floating Point Overflow error");
 }
 
+TEST(KinematicWave, NoConvergenceStopsAfterAHundredCycles) {
+    Project p = KinematicRoad();
+    p.CurrentSlope = 0.02;
+    // With K3 = 2.5 the overland time Tov / i^0.4 grows in step with Tc + K2,
+    // here about twice as fast: the trials run away without overflowing.
+    p.IdfK1 = 1;
+    p.IdfK3 = 2.5;
+    ExpectError([&] { KinematicWaveTc(p, 2, 0, 500, 5000, 10000); },
+                "****ERROR Tc not converge after 100 cycles");
+}
+
 TEST(KinematicWave, DivisionOutsideTheListIsRefused) {
     const Project p = KinematicRoad();
     ExpectError([&] { KinematicWaveTc(p, 101, 0, 500, 5000, 10000); },
