@@ -26,7 +26,7 @@ void ProjectGrid::SetRowCount(int rows) {
     if (data > kMaxDataRows) data = kMaxDataRows;
     const int old = rowCount();
     setRowCount(data);
-    for (int r = old; r < data; ++r) StyleNumberCell(EnsureItem(0, r));
+    for (int r = old; r < data; ++r) EnsureItem(0, r)->setText(QString::fromStdString(std::to_string(r + 1)));
 }
 
 void ProjectGrid::SetColCount(int cols) {

@@ -622,8 +622,8 @@ void TVORLAMainForm::SetRowsFromCount(ProjectGrid* grid, QLineEdit* countEdit, i
     long count = 0;
     if (!ParseInt(FromQ(countEdit->text()), count) || count <= 0) return;
     if (count > ProjectGrid::kMaxDataRows) count = ProjectGrid::kMaxDataRows;
+    // Rows already there keep column 0 (the Tc grid shows stations there).
     grid->SetRowCount(static_cast<int>(count) + headingRows);
-    grid->Renumber();
 }
 
 // ---------------------------------------------------------------- form and model

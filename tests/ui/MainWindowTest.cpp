@@ -300,7 +300,10 @@ private slots:
         QCOMPARE(Child<QLineEdit>(&w, "XSlopeEd")->text(), QString("0.02"));
         QCOMPARE(Child<QLineEdit>(&w, "K3Ed")->text(), QString("0.8"));
         QCOMPARE(w.Grid(3)->Cell(3, 2), QString("0.9"));
-        QCOMPARE(w.Grid(6)->Cell(0, 2), QString("1000"));  // the division's station
+        // Entering the Tc tab keeps the divisions' stations in column 0.
+        w.Tabs()->setCurrentWidget(w.findChild<QWidget*>("TabSheet10"));
+        QCOMPARE(w.Grid(6)->Cell(0, 2), QString("1000"));
+        QCOMPARE(w.Grid(6)->Cell(0, 8), QString("4200"));
     }
 
     void pickerFillsTheCurrentCatalogueRow() {
