@@ -105,7 +105,6 @@ ParabolaFit FitParabola(std::span<const double> y, std::span<const double> x, in
 std::array<CurveRow, 3> ProposeVerticalCurve(const Project& p) {
     const int n = p.PICount;
     if (n > kListCapacity) ReportError("Number of PI points exceeds " + std::to_string(kListCapacity));
-    if (n < 1) ReportError("Input at least 2 PI points");
     const std::span<const double> stations(p.PIStation.data() + 1, static_cast<std::size_t>(n));
     const std::span<const double> elevations(p.PIElevation.data() + 1, static_cast<std::size_t>(n));
     const ParabolaFit fit = FitParabola(elevations, stations, n);
