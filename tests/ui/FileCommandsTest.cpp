@@ -15,6 +15,7 @@
 #include "model/Error.h"
 #include "model/ProjectFile.h"
 #include "ui/ProjectGrid.h"
+#include "model/Project.h"
 #include "ui/VorlaMain.h"
 
 using vorla::TVORLAMainForm;
@@ -189,6 +190,25 @@ private slots:
         QVERIFY(Slurp(good).contains("Edited after a failed open"));
         // Nothing of the failed files reached the history.
         QVERIFY(w.History().Names().isEmpty());
+    }
+
+    // A cell still being edited when Save or Run is chosen counts as typed.
+    void aCellBeingEditedIsNotLost() {
+        TVORLAMainForm& w = *w_;
+        const QString file = Temp("edit.dat");
+        QFile::copy(DataFile("P03_case1_m1_grate3.dat"), file);
+        w.OpenProject(file);
+        vorla::ProjectGrid* g4 = w.Grid(4);
+        g4->setCurrentCell(0, 2);
+        g4->editItem(g4->item(0, 2));
+        auto* editor = g4->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText("2.75");
+        w.SaveProject();
+        auto back = std::make_unique<vorla::Project>();
+        vorla::ReadProjectFile(file.toStdString(), *back);
+        QCOMPARE(back->GrateLength[1], 2.75);
+        QCOMPARE(g4->Cell(2, 1), QString("2.75"));
     }
 
     void openAddsTheExtension() {
