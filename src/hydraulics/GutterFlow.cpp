@@ -134,7 +134,7 @@ double CurbDepthFromSpread(double T, double Sx, double Sw, double Wg) {
 }
 
 double SpreadFromCurbDepth(double d, double Sx, double Sw, double Wg) {
-    if (d > Sw * Wg) return Wg + HydDivide(d - Sw * Wg, Sx);
+    if (d > Sw * Wg) return HydChecked(Wg + HydDivide(HydChecked(d - Sw * Wg), Sx));
     return HydDivide(d, Sw);
 }
 
