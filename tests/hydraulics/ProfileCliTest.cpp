@@ -1,7 +1,9 @@
 // vorla-cli profile: the profile grade calculator on project files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,12 +23,14 @@ std::string Slurp(const std::string& path) {
     return s.str();
 }
 
-// Runs vorla-cli profile on a fixture of tests/data/profile with the given
-// (already quoted) station arguments.
+// Runs vorla-cli profile on a project file with the given (already quoted)
+// station arguments; a bare file name is a fixture of tests/data/profile.
 CliResult RunProfile(const std::string& file, const std::string& stations) {
+    const std::string path =
+        file.find('/') == std::string::npos ? std::string(VORLA_TEST_DATA) + "/profile/" + file : file;
     const std::string base = testing::TempDir() + "vorla_profile_cli";
-    const std::string command = std::string("'") + VORLA_CLI + "' profile '" + VORLA_TEST_DATA + "/profile/" +
-                                file + "' " + stations + " >'" + base + ".out' 2>'" + base + ".err'";
+    const std::string command = std::string("'") + VORLA_CLI + "' profile '" + path + "' " + stations +
+                                " >'" + base + ".out' 2>'" + base + ".err'";
     CliResult r;
     const int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -85,6 +89,19 @@ TEST(ProfileCli, FailuresPrintOnlyTheMessage) {
     const CliResult usage = RunProfile("P08_twocrest_m1_slot9.dat", "");
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(usage.out, "");
+}
+
+TEST(ProfileCli, EveryBundledExample) {
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VORLA_SOURCE_DIR) + "/examples")) {
+        if (entry.path().extension() != ".dat") continue;
+        ++examples;
+        const CliResult r = RunProfile(entry.path().string(), "0 1000 2500 -10");
+        EXPECT_EQ(r.status, 0) << entry.path() << " " << r.err;
+        EXPECT_EQ(r.out.rfind(kHeader, 0), 0u) << entry.path();
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 5) << entry.path();
+    }
+    EXPECT_GT(examples, 0);
 }
 
 }  // namespace
