@@ -99,6 +99,28 @@ TEST(SpreadFromDischarge, Failures) {
                 "Floating point overflow");
 }
 
+TEST(GuardedArithmetic, NoInfinityOrNaNLeaves) {
+    struct Case { double (*call)(); const char* message; };
+    const Case cases[] = {
+        {[] { return HydDivide(1, 0); }, "Division by zero"},
+        {[] { return HydDivide(0, -0.0); }, "Division by zero"},
+        {[] { return HydDivide(1e300, 1e-300); }, "Floating point overflow"},
+        {[] { return HydPower(1e300, 2); }, "Floating point overflow"},
+        {[] { return HydSqrt(-1e-9); }, "Invalid floating point operation"},
+        {[] { return HydChecked(std::nan("")); }, "Invalid floating point operation"},
+        {[] { return SpreadFromCurbDepth(1e308, 1e-300, 0.08, 2); }, "Floating point overflow"},
+        {[] { return CurbDepthFromSpread(1e308, 1e308, 0.08, 2); }, "Floating point overflow"},
+        {[] { return EquivalentCrossSlope(0.02, 0, 2, 8); }, "Division by zero"},
+        {[] { return FlatDeckSpread(1e300, 1e-100, 0.08, 0, 1, 1e300); }, "Floating point overflow"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        ExpectError(cases[i].call, cases[i].message);
+    }
+    EXPECT_EQ(HydDivide(0, 2), 0.0);
+    EXPECT_EQ(HydPower(0, 2.5), 0.0);
+}
+
 TEST(GutterSpread, ReadsTheProjectGutter) {
     Project p;
     p.GutterCrossSlope = 0.08;
