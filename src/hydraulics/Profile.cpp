@@ -196,7 +196,7 @@ void AnalyzeProfile(Project& p) {
                         std::to_string(v) + " are the same");
         const double t0 = HydChecked(g1 * length / (g1 - g2));
         p.VertexElevation[v] = CurveElevation(p.PVCElevation[v], g1, g2, length, t0);
-        p.VertexStation[v] = t0 + p.PVCStation[v];
+        p.VertexStation[v] = HydChecked(t0 + p.PVCStation[v]);
         p.CurveKind[v] = (0.0 <= t0 && t0 <= length) ? 1 : 0;
     }
     SelectSagAndCrests(p);

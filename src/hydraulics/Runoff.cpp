@@ -207,11 +207,11 @@ double CumulativeSurfaceCAAt(const Project& p, double x) {
 }
 
 double DrainedCA(const Project& p, double a, double b) {
-    return std::fabs(CumulativeCAAt(p, a) - CumulativeCAAt(p, b));
+    return std::fabs(HydChecked(CumulativeCAAt(p, a) - CumulativeCAAt(p, b)));
 }
 
 double DrainedSurfaceCA(const Project& p, double a, double b) {
-    return std::fabs(CumulativeSurfaceCAAt(p, a) - CumulativeSurfaceCAAt(p, b));
+    return std::fabs(HydChecked(CumulativeSurfaceCAAt(p, a) - CumulativeSurfaceCAAt(p, b)));
 }
 
 std::int16_t DivisionIndexOf(const Project& p, double x) {

@@ -62,7 +62,7 @@ TVCurve::TVCurve(int pointCount, std::span<const double> station, std::span<cons
         }
         const double t0 = HydChecked(g1 * l / (g1 - g2));
         VertexElevation[v] = CurveElevation(PVCElevation[v], g1, g2, l, t0);
-        VertexStation[v] = t0 + PVCStation[v];
+        VertexStation[v] = HydChecked(t0 + PVCStation[v]);
         OnCurve[v] = (0.0 <= t0 && t0 <= l) ? 1 : 0;
     }
 }
