@@ -246,6 +246,12 @@ TEST(RunCli, DrainageTreatsEveryStationAsTheFirstInletOfItsSide) {
          "2500\t16384\t5\t1.8806\t8.635\n"
          "2900\t18656.44\t5\t2.1415\t8.369\n"
          " 3000 \t16096.44\t5\t1.8476\t7.0981\n"},
+        // crest case: each side drains from the crest's high point at 2669.57
+        {"P05_crest_m1_grate5.dat",
+         {"1500", "3000"},
+         "Station\tCA (ft^2)\tRainfall (in/hr)\tRunoff Q (cfs)\tSpread T (ft)\n"
+         "1500\t29940.87\t5.5\t3.7804\t9.998\n"
+         "3000\t8459.13\t5.5\t1.0681\t5.7364\n"},
         {"P15_sag_m1_metric_uo2.dat",
          {"700", "800"},
          "Station\tCA (m^2)\tRainfall (mm/hr)\tRunoff Q (cms)\tSpread T (m)\n"
@@ -261,10 +267,22 @@ TEST(RunCli, DrainageTreatsEveryStationAsTheFirstInletOfItsSide) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, c.output);
     }
-    const CliResult bad = RunCli(dir, {"drainage", "P08_twocrest_m1_slot9.dat", "12x"});
-    EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, "");
-    EXPECT_EQ(bad.err, "Input error\n");
+    struct Bad {
+        const char* file;
+        const char* station;
+        const char* err;
+    } bad[] = {
+        {"P08_twocrest_m1_slot9.dat", "12x", "Input error\n"},
+        // Before the first division of a crest profile that starts at it the
+        // extrapolation would divide by a zero length.
+        {"P05_crest_m1_grate5.dat", "500", "Division by zero\n"},
+    };
+    for (const Bad& b : bad) {
+        const CliResult r = RunCli(dir, {"drainage", b.file, "1500", b.station});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, b.err);
+    }
 }
 
 }  // namespace
