@@ -338,7 +338,7 @@ void TGObject::WriteDXF(DxfWriter& out, const TDrawing& drawing) const {
 void TGObject::WriteScript(std::ostream& out, const TDrawing& drawing, GraphicsState& state) const {
     if (!drawing.LayerOn(Layer) && !AlwaysOutput()) return;
     if (Layer != state.CurrentScriptLayer) {
-        out << "layer\n" << static_cast<int>(Layer) << "\n";
+        out << "layer\n" << std::to_string(Layer) << "\n";
         state.CurrentScriptLayer = Layer;
     }
     WriteScriptEntity(out);
@@ -512,7 +512,7 @@ void THorizAxis::WriteScriptEntity(std::ostream& out) const {
     out << "horizontal axis\n"
         << ScriptNumbers({X, Y, X2 - X, TickStep, X + LabelOffset}) << "\n"
         << ScriptNumbers({TickHalf, LabelHeight, TitleHeight}) << ","
-        << static_cast<int>(LabelStyle) << "," << FormatTrimmed(20, 9, LabelScale) << "\n"
+        << std::to_string(LabelStyle) << "," << FormatTrimmed(20, 9, LabelScale) << "\n"
         << Title << "\n";
 }
 
@@ -647,10 +647,10 @@ void TVertAxis::WriteDXFEntity(DxfWriter& out) const {
 void TVertAxis::WriteScriptEntity(std::ostream& out) const {
     const double d = ValueDivisor;
     out << "vertical axis\n"
-        << ScriptNumbers({X, Y / d, (Y2 - Y) / d, TickStep / d}) << "," << Side << ","
+        << ScriptNumbers({X, Y / d, (Y2 - Y) / d, TickStep / d}) << "," << std::to_string(Side) << ","
         << FormatNumber(15, 4, Y / d + ValueOffset) << "\n"
         << ScriptNumbers({TickHalf, LabelHeight, TitleHeight}) << ","
-        << static_cast<int>(LabelStyle) << "," << ScriptNumbers({ValueDivisor, ValueScale}) << "\n"
+        << std::to_string(LabelStyle) << "," << ScriptNumbers({ValueDivisor, ValueScale}) << "\n"
         << Title << "\n";
 }
 
@@ -851,7 +851,7 @@ void TColorObj::DrawOnPanel(GView& view, int canvasIndex, int /*mode*/) {
 }
 
 void TColorObj::WriteScriptEntity(std::ostream& out) const {
-    out << "color\n" << ObjColor << "\n";
+    out << "color\n" << std::to_string(ObjColor) << "\n";
 }
 
 TLineStyle::TLineStyle(GraphicsState& state, int style, int layer, int width) {

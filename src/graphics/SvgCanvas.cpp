@@ -147,10 +147,12 @@ void SvgCanvas::ResetClip() {
 }
 
 void SvgCanvas::Write(std::ostream& out) const {
+    // Integers through to_string: the stream's locale may group digits.
+    const std::string w = std::to_string(width_), h = std::to_string(height_);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width_ << "\" height=\""
-        << height_ << "\" viewBox=\"0 0 " << width_ << " " << height_ << "\">\n"
-        << "<rect x=\"0\" y=\"0\" width=\"" << width_ << "\" height=\"" << height_ << "\" fill=\""
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+        << "\" viewBox=\"0 0 " << w << " " << h << "\">\n"
+        << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\""
         << SvgColor(background_) << "\"/>\n"
         << body_ << (clipOpen_ ? "</g>\n" : "") << "</svg>\n";
 }

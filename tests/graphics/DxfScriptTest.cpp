@@ -3,6 +3,7 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -59,11 +60,19 @@ TEST(DxfScript, GoldenDxfAndScript) {
     EXPECT_EQ(ds.Width, 1);
 }
 
+// A German-like C++ locale: decimal comma and grouped thousands.
+struct GermanPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(DxfScript, NumbersIgnoreTheLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE"))
-        GTEST_SKIP() << "no German locale installed";
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // when installed
+    const std::locale oldGlobal =
+        std::locale::global(std::locale(std::locale::classic(), new GermanPunct));
     GraphicsState st;
     TDrawing d(st);
     SmallDrawing(d);
@@ -71,6 +80,7 @@ TEST(DxfScript, NumbersIgnoreTheLocale) {
     DxfState ds;
     WriteDXF(dxf, d, ds);
     WriteScript(scr, d, st);
+    std::locale::global(oldGlobal);
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(dxf.str(), ReadFile(VORLA_TEST_DATA "/graphics/small.dxf"));
     EXPECT_EQ(scr.str(), ReadFile(VORLA_TEST_DATA "/graphics/small.scr"));
