@@ -136,24 +136,31 @@ TEST(OnGradePlacement, SagDesignsBothSidesThenTheSump) {
 }
 
 TEST(OnGradePlacement, CrestSidesBothStartAtTheCrest) {
-    auto p = MakeProject({{0, 100, 0}, {3000, 130, 800}, {6000, 100, 0}}, {{6000, 36, 0.9}});
-    p->DesignInterception = 0.5;
-    RecordingAsker asker;
-    RunDesign(*p, kRunPavement, asker);
-    ASSERT_EQ(p->ProfileCase, 4);
-    EXPECT_EQ(p->LowEndStation1, 0.0);
-    EXPECT_EQ(p->LowEndStation2, 6000.0);
-    EXPECT_EQ(p->InletStation[0], 3000.0);
-    const int nRight = p->RightCount - 1;
-    const int nLeft = p->LeftCount - 1;
-    ASSERT_GE(nRight, 1);
-    ASSERT_EQ(nLeft, nRight);
-    // Mirror images: the second side starts from the crest with no bypass.
-    for (int k = 1; k <= nRight; ++k) {
-        EXPECT_NEAR(3000.0 - p->InletStation[k], p->InletStation[nRight + k] - 3000.0, 0.05);
-        EXPECT_NEAR(p->InletFlow[k], p->InletFlow[nRight + k], 1e-3);
+    // With the high ratio the interception search runs; the second side's first
+    // search must start at the crest, not at the other side's last inlet.
+    for (double ratio : {0.5, 0.9}) {
+        SCOPED_TRACE(ratio);
+        auto p = MakeProject({{0, 100, 0}, {3000, 130, 800}, {6000, 100, 0}}, {{6000, 36, 0.9}});
+        p->DesignInterception = ratio;
+        RecordingAsker asker;
+        RunDesign(*p, kRunPavement, asker);
+        ASSERT_EQ(p->ProfileCase, 4);
+        EXPECT_EQ(p->LowEndStation1, 0.0);
+        EXPECT_EQ(p->LowEndStation2, 6000.0);
+        EXPECT_EQ(p->InletStation[0], 3000.0);
+        const int nRight = p->RightCount - 1;
+        const int nLeft = p->LeftCount - 1;
+        ASSERT_GE(nRight, 1);
+        ASSERT_EQ(nLeft, nRight);
+        // Mirror images: the second side starts from the crest with no bypass.
+        for (int k = 1; k <= nRight; ++k) {
+            EXPECT_NEAR(3000.0 - p->InletStation[k], p->InletStation[nRight + k] - 3000.0, 0.05);
+            EXPECT_NEAR(p->InletFlow[k], p->InletFlow[nRight + k], 1e-3);
+        }
+        EXPECT_NEAR(p->LeftEndQ, p->RightEndQ, 1e-3);
+        ExpectSideMeetsCriteria(*p, 1, p->InletCount);
+        if (ratio > 0.8) EXPECT_LT(p->InletSpread[nRight + 1], p->DesignSpread - 0.01);
     }
-    EXPECT_NEAR(p->LeftEndQ, p->RightEndQ, 1e-3);
 }
 
 TEST(OnGradePlacement, HundredAndFirstInletStopsTheRun) {
