@@ -180,9 +180,9 @@ std::string FormatStation(double x, int unitOption) {
     const std::size_t groupDigits = unitOption == 0 ? 2 : 3;
     const double threshold = unitOption == 0 ? 100.0 : 1000.0;
     if (x >= threshold) {
+        // Only a finite number has a point to count the digits from.
         const auto point = s.find('.');
-        const std::size_t end = point == std::string::npos ? s.size() : point;
-        if (end >= groupDigits) s.insert(end - groupDigits, "+");
+        if (point != std::string::npos && point >= groupDigits) s.insert(point - groupDigits, "+");
     }
     return s;
 }

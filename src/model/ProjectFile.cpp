@@ -243,8 +243,17 @@ void ReadRecords(RecordReader& r, int version, Project& p) {
     }
 }
 
+// The whole text; a stream that fails while reading (a folder, a device
+// error) is a read failure.
 std::string ReadAll(std::istream& in) {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        FailRead();
+    }
+    if (in.bad()) FailRead();
+    return text;
 }
 
 // Pads on the left to the field width; a wider value is written in full.
@@ -302,7 +311,6 @@ int ProjectFileVersion(const std::string& header) {
 
 void ReadProject(std::istream& in, Project& p, const std::string& fileName) {
     RecordReader reader(ReadAll(in));
-    if (in.bad()) FailRead();
     std::string header;
     if (!reader.ReadLine(header) || header.compare(0, kHeaderStemLength, kProjectHeaderStem) != 0 ||
         header.size() < kHeaderStemLength) {

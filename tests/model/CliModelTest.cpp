@@ -73,6 +73,7 @@ TEST(CliCheck, Failures) {
         const char* err;
     } cases[] = {
         {"check 'no such file.dat'", 1, "Error reading input file\n"},
+        {"check reference", 1, "Error reading input file\n"},  // a folder
         {"check v1_rm2.expected.dat", 0, ""},
         {"check reference/E20_one_pi_point.error.txt", 1, "reference/E20_one_pi_point.error.txt is not a legal input file!\n"},
     };

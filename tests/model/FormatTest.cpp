@@ -111,6 +111,7 @@ TEST(FormatStation, InsertsThePlusByUnitSystem) {
         {-250, 0, "   -250.00"},
         {0, 1, "      0.00"},
         {123456789.5, 1, "123456+789.50"},
+        {std::numeric_limits<double>::infinity(), 0, "       inf"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatStation(c.x, c.unitOption), c.text) << c.x;
