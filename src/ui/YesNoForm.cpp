@@ -49,7 +49,7 @@ YesNoForm::YesNoForm(const QString& caption, const QStringList& labelNames, cons
     buttons->addStretch(1);
     buttons->addWidget(BitBtn1);
     layout->addLayout(buttons);
-    setMinimumWidth(360);
+    setMinimumWidth(420);
 }
 
 bool YesNoForm::AskYesNo(const QStringList& texts) {
