@@ -30,7 +30,6 @@ public:
 int main(int argc, char* argv[]) {
     VorlaApplication app(argc, argv);
     QApplication::setApplicationName("vorla");
-    QApplication::setOrganizationName("vorla");
 
     const QString ini = vorla::SettingsFilePath(QCoreApplication::applicationFilePath());
     if (vorla::ReadExternalSetting(ini) && !vorla::ShowDisclaimer()) return 0;
