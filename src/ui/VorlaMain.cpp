@@ -277,12 +277,12 @@ QWidget* TVORLAMainForm::BuildProjectTab() {
     top->addWidget(ProjectEd, 1);
     layout->addLayout(top);
 
-    struct GroupSpec {
+    struct GroupDef {
         const char* caption;
         const char* help;
         int first, last;
     };
-    static constexpr std::array<GroupSpec, 5> kGroups = {{
+    static constexpr std::array<GroupDef, 5> kGroups = {{
         {"Inlet location method", "HTML/MH2901.html", 1, 3},
         {"Method of computing Runoff Q", "HTML/MH2910.html", 4, 6},
         {"Method of input profile grade", "HTML/MH2915.html", 7, 9},
@@ -343,14 +343,14 @@ QWidget* TVORLAMainForm::BuildProjectTab() {
 QWidget* TVORLAMainForm::BuildOptionsTab() {
     auto* page = new QWidget(this);
     auto* layout = new QHBoxLayout(page);
-    struct GroupSpec {
+    struct GroupDef {
         const char* caption;
         const char* help;
         int first;
         const char* a;
         const char* b;
     };
-    static constexpr std::array<GroupSpec, 2> kGroups = {{
+    static constexpr std::array<GroupDef, 2> kGroups = {{
         {"Rainfall Option", "HTML/MH2920.html", 15, "Input intensity", "Input Tc and I-D-F curve parameters"},
         {"Intensity/Tc Input Option", "HTML/MH2930.html", 17, "Constant for all inlets", "Varies for each inlet"},
     }};
