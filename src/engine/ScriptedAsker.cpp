@@ -155,6 +155,7 @@ void ScriptedAsker::ShowError(const std::string& message) {
 
 void ScriptedAsker::ShowWarning(const std::string& message) {
     messages_.push_back(message);
+    warnings_.push_back(message);
     if (out_ != nullptr) *out_ << message << '\n';
 }
 

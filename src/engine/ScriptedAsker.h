@@ -33,6 +33,8 @@ public:
 
     // The texts of the error and warning boxes shown so far, in order.
     const std::vector<std::string>& Messages() const { return messages_; }
+    // The texts of the warning boxes alone.
+    const std::vector<std::string>& Warnings() const { return warnings_; }
     // Answers not used yet.
     std::size_t Remaining() const { return answers_.size() - next_; }
 
@@ -45,6 +47,7 @@ private:
     std::size_t next_ = 0;
     std::ostream* out_ = nullptr;
     std::vector<std::string> messages_;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace vorla

@@ -75,10 +75,8 @@ inline void ExpectReferenceResults(const std::string& name, int runCase, bool an
     ASSERT_EQ(p->RunError, 0);
     EXPECT_EQ(asker.Remaining(), 0u) << "answers left unused";
     const nlohmann::json expected = ReadJson(InteractiveData(name + ".results.json"));
-    const nlohmann::json actual = nlohmann::json::parse(ResultsToJson(*p, asker.Messages()).dump());
-    nlohmann::json expectedResults = expected;
-    expectedResults.erase("warnings");  // error boxes of the questions are not warnings
-    ExpectJsonMatches(expectedResults, actual, name);
+    const nlohmann::json actual = nlohmann::json::parse(ResultsToJson(*p, asker.Warnings()).dump());
+    ExpectJsonMatches(expected, actual, name);
 }
 
 }  // namespace vorla::test

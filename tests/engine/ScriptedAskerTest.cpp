@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/ScriptedAsker.h"
 #include "model/Error.h"
@@ -64,6 +65,7 @@ TEST(ScriptedAsker, AnswersEachQuestionInTurn) {
     asker.ShowError("Inlet station out of range! Please input again.");
     asker.ShowWarning("WARNING: spread differs");
     ASSERT_EQ(asker.Messages().size(), 2u);
+    EXPECT_EQ(asker.Warnings(), std::vector<std::string>{"WARNING: spread differs"});
     EXPECT_EQ(shown.str(), "Inlet station out of range! Please input again.\nWARNING: spread differs\n");
 }
 
