@@ -204,7 +204,9 @@ TEST(RunCli, ErrorsAbortsAndUsage) {
         const CliResult r = RunCli(dir, c.args);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.out, "");
-        if (!c.err.empty()) EXPECT_EQ(r.err, c.err);
+        if (!c.err.empty()) {
+            EXPECT_EQ(r.err, c.err);
+        }
     }
     EXPECT_FALSE(fs::exists(dir / "unused.dat"));
 }

@@ -34,9 +34,15 @@ TEST_P(ClassifyProfileTest, SetsCaseSidesAndSag) {
     // The two ends of the profile are the side starts.
     EXPECT_DOUBLE_EQ(p->VertexStation[p->FirstCrest], p->PIStation[1]);
     EXPECT_DOUBLE_EQ(p->VertexStation[p->SecondCrest], p->PIStation[n]);
-    if (c.sagCurve > 0) EXPECT_NEAR(p->VertexStation[c.sagCurve], c.sagStation, 1e-9);
+    if (c.sagCurve > 0) {
+        EXPECT_NEAR(p->VertexStation[c.sagCurve], c.sagStation, 1e-9);
+    }
     // The analysed turning points are kept whatever the sides reuse.
     for (int v = 0; v <= kListCapacity; ++v) EXPECT_EQ(p->CurveTurnStation[v], analysedTurns[v]);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ClassifyCase>& param) {
+    return param.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                      5, 0, 0},
         ClassifyCase{"NoTurningPointRising", {{1000, 100, 0}, {2000, 105, 200}, {3000, 120, 0}},
                      6, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(AnalysedSagCurve, FindsTheRealSagAfterTheMove) {
     auto p = test::MakeProject({{1000, 110, 0}, {2000, 100, 400}, {3000, 110, 0}},

@@ -159,7 +159,9 @@ TEST(OnGradePlacement, CrestSidesBothStartAtTheCrest) {
         }
         EXPECT_NEAR(p->LeftEndQ, p->RightEndQ, 1e-3);
         ExpectSideMeetsCriteria(*p, 1, p->InletCount);
-        if (ratio > 0.8) EXPECT_LT(p->InletSpread[nRight + 1], p->DesignSpread - 0.01);
+        if (ratio > 0.8) {
+            EXPECT_LT(p->InletSpread[nRight + 1], p->DesignSpread - 0.01);
+        }
     }
 }
 
