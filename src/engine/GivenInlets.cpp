@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kSagCase = 3;
 constexpr int kCrestCase = 4;
-constexpr int kInputQ = 1;       // runoff method: Q entered at each inlet
-constexpr int kKinematic = 3;    // runoff method: Tc by the kinematic wave
+constexpr int kInputQ = 1;         // runoff method: Q entered at each inlet
+constexpr int kRainfallInput = 2;  // runoff method: intensity or Tc entered
 // A side owns an inlet this close outside its interval (pavement family).
 constexpr double kSideTolerance = 0.001;  // ft
 // Below these flows an inlet sees no flow: no spread, efficiency 1.
@@ -49,7 +49,7 @@ void ClearGivenResults(Project& p) {
         p.InletDeltaCA[k] = 0;
         p.InletSlope[k] = 0;
         p.InletFlat[k] = 0;
-        if (p.RunoffMethod != 2) {
+        if (p.RunoffMethod != kRainfallInput) {
             p.InletIntensity[k] = 0;
             p.InletTc[k] = 0;
         }
