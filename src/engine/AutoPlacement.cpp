@@ -3,6 +3,7 @@
 // where an inlet would intercept less than the design ratio.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/Engine.h"
@@ -43,6 +44,7 @@ public:
 private:
     // Evaluates at x; false when the run was aborted meanwhile.
     bool Evaluate(double x, Trial& t) {
+        lastX_ = x;
         t.flow = FlowAt(p_, side_, x);
         if (p_.RunError) return false;
         t.spread = rule_.TrialSpread(p_, side_, start_, x, t.flow, t.flat);
@@ -75,6 +77,8 @@ private:
     SpreadRule pavement_;
     SpreadRule& rule_;
     bool jumpMet_ = false;  // the previous spread search of this side met a jump
+    // Station of the last evaluation since the last inlet was placed (NaN: none).
+    double lastX_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 std::string Side::JumpWarning(double station) const {
@@ -170,8 +174,11 @@ void Side::Run() {
 
         // The more upstream of the two stations.
         const double station = side_ > 0 ? std::min(xT, xE) : std::max(xT, xE);
-        if (!Evaluate(station, t)) return;
+        // The last trial usually stood at this very station with the same
+        // inlet sequence: its evaluation is the one asked for.
+        if (station != lastX_ && !Evaluate(station, t)) return;
         const int n = AppendInlet(p_, side_);
+        lastX_ = std::numeric_limits<double>::quiet_NaN();
         p_.CurrentEff = std::min(Efficiency(t), 1.0);
         RecordInlet(p_, n, station, t.flow, t.spread, p_.CurrentEff);
         p_.InletType[n] = p_.InletType[1];
