@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <locale>
 #include <random>
 #include <string>
 
@@ -159,6 +160,27 @@ TEST(ParseInt, AcceptsSignAndDigitsOnly) {
             EXPECT_EQ(value, c.value) << c.text;
         }
     }
+}
+
+// A global C++ locale with a decimal comma changes nothing either.
+TEST(Format, IgnoresTheGlobalStreamLocale) {
+    struct CommaPunct : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    const std::string trimmed = FormatTrimmed(10, 4, 1234.5);
+    const std::string fixed = FormatFixed(0.02, 4);
+    const std::string station = FormatStation(1400, 0);
+    double value = 0;
+    const bool parsed = ParseReal("1234.5", value);
+    std::locale::global(previous);
+    EXPECT_EQ(trimmed, "1234.5");
+    EXPECT_EQ(fixed, "0.0200");
+    EXPECT_EQ(station, "   14+00.00");
+    EXPECT_TRUE(parsed);
+    EXPECT_EQ(value, 1234.5);
 }
 
 // The decimal separator stays the point under a locale that uses the comma.
