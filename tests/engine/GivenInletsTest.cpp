@@ -152,6 +152,35 @@ TEST(GivenInlets, FlowsBelowTheSideThresholdCountAsNone) {
     EXPECT_EQ(p->SumpSafetyFactor, p->SumpCapacity / p->SumpQ);
 }
 
+TEST(GivenInlets, EnteredDischargesCarryOnlyTheBypassToALowEnd) {
+    struct Case {
+        const char* file;
+        int inlets;         // entered inlets kept
+        int rightEndInlet;  // the inlet whose bypass reaches RightEndQ (0: none)
+        int leftEndInlet;   // ... LeftEndQ (one-way grades: the only end)
+    };
+    const Case cases[] = {
+        {"oneway_given.dat", 4, 0, 3},  // the inlet beyond the end carries nothing
+        {"crest_given.dat", 2, 2, 1},
+        {"crest_given.dat", 1, 1, 0},   // nothing before the crest: no flow there
+    };
+    for (const Case& c : cases) {
+        auto p = LoadInteractive(c.file);
+        p->RunoffMethod = 1;
+        p->InletCount = c.inlets;
+        if (c.inlets == 1) p->InletStation[1] = 2500;
+        for (int k = 1; k <= c.inlets; ++k) p->InletRunoff[k] = 1.0;
+        RunGiven(*p);
+        const double left = c.leftEndInlet ? p->InletBypass[c.leftEndInlet] : 0.0;
+        const double right = c.rightEndInlet ? p->InletBypass[c.rightEndInlet] : 0.0;
+        EXPECT_EQ(p->LeftEndQ, left) << c.file << " " << c.inlets;
+        if (p->ProfileCase == 4) {
+            EXPECT_EQ(p->RightEndQ, right) << c.file << " " << c.inlets;
+        }
+        EXPECT_GT(p->InletBypass[c.inlets == 4 ? 3 : 1], 0.0) << c.file;
+    }
+}
+
 TEST(GivenInlets, ZeroFlowAtTheSumpGivesTheFixedSafetyFactor) {
     auto p = LoadInteractive("P10_sag_m2_rm1_comb12_13.dat");
     for (int k = 1; k <= p->InletCount; ++k) p->InletRunoff[k] = 0;
