@@ -1,6 +1,7 @@
 // vorla-cli run, save-results and drainage, end to end: the reference projects
 // of tests/data/reference and every example project under examples/.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -40,7 +41,7 @@ std::string Quote(const std::string& s) {
 
 // Runs vorla-cli in `dir` with the arguments (each quoted here).
 CliResult RunCli(const fs::path& dir, const std::vector<std::string>& args) {
-    const std::string base = testing::TempDir() + "vorla_run_cli";
+    const std::string base = testing::TempDir() + "vorla_run_cli_" + std::to_string(::getpid());
     std::string command = "cd " + Quote(dir.string()) + " && " + Quote(VORLA_CLI);
     for (const std::string& a : args) command += " " + Quote(a);
     command += " >" + Quote(base + ".out") + " 2>" + Quote(base + ".err");
@@ -104,7 +105,7 @@ TEST(RunCli, ReferenceProjects) {
     const fs::path dir = fs::path(VORLA_TEST_DATA) / "reference";
     const auto cases = ReadCases(dir);
     ASSERT_FALSE(cases.empty());
-    const std::string jsonPath = testing::TempDir() + "vorla_run_cli_results.json";
+    const std::string jsonPath = testing::TempDir() + "vorla_run_cli_results_" + std::to_string(::getpid()) + ".json";
     for (const ReferenceCase& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(jsonPath);
@@ -125,7 +126,7 @@ TEST(RunCli, ReferenceProjects) {
         ExpectJsonNear(json::parse(Slurp(dir / (c.name + ".results.json"))),
                        json::parse(Slurp(jsonPath)), "");
         if (c.expected == "saved") {
-            const std::string saved = testing::TempDir() + "vorla_run_cli_saved.dat";
+            const std::string saved = testing::TempDir() + "vorla_run_cli_saved_" + std::to_string(::getpid()) + ".dat";
             std::vector<std::string> save{"save-results", c.name + ".dat", saved};
             save.insert(save.end(), c.args.begin(), c.args.end());
             const CliResult s = RunCli(dir, save);
@@ -213,7 +214,7 @@ TEST(RunCli, ErrorsAbortsAndUsage) {
 
 TEST(RunCli, TwoCrestJumpWarnsOnStandardError) {
     const fs::path dir = fs::path(VORLA_TEST_DATA) / "run";
-    const std::string jsonPath = testing::TempDir() + "vorla_run_cli_jump.json";
+    const std::string jsonPath = testing::TempDir() + "vorla_run_cli_jump_" + std::to_string(::getpid()) + ".json";
     const CliResult r = RunCli(dir, {"run", "twocrest_jump.dat", "--json", jsonPath});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string warning =

@@ -7,13 +7,10 @@
 #include <sstream>
 #include <string>
 
-// The libraries are built without coverage feedback; compiling the reader
-// and its helpers into this target gives the fuzzer their coverage.
-#include "model/Error.cpp"
-#include "model/Format.cpp"
-#include "model/Project.cpp"
-#include "model/ProjectFile.cpp"
-#include "model/Validation.cpp"
+#include "model/Error.h"
+#include "model/Project.h"
+#include "model/ProjectFile.h"
+#include "model/Validation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto project = std::make_unique<vorla::Project>();

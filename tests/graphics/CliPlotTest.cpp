@@ -1,6 +1,7 @@
 // vorla-cli plot end to end: usage, errors, the files it writes, and every
 // example project plotted in the three kinds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,7 @@ std::string Quote(const std::string& s) {
 }
 
 fs::path Scratch() {
-    const fs::path dir = fs::path(testing::TempDir()) / "vorla_plot_cli";
+    const fs::path dir = fs::path(testing::TempDir()) / ("vorla_plot_cli_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     return dir;
 }

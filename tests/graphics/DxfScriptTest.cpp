@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "model/Error.h"
 
@@ -209,7 +210,7 @@ TEST(DxfScript, WriteErrorNamesTheItemAndKeepsTheOldFile) {
     } catch (const Error& e) {
         EXPECT_EQ(std::string(e.what()), "Error in write DXF for item: 1 ObjectID=99 Handle=2");
     }
-    const auto dir = std::filesystem::temp_directory_path() / "vorla_dxf_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("vorla_dxf_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string name = (dir / "old.dxf").string();
     { std::ofstream(name) << "old"; }

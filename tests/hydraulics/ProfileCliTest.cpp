@@ -1,5 +1,6 @@
 // vorla-cli profile: the profile grade calculator on project files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,7 +29,7 @@ std::string Slurp(const std::string& path) {
 CliResult RunProfile(const std::string& file, const std::string& stations) {
     const std::string path =
         file.find('/') == std::string::npos ? std::string(VORLA_TEST_DATA) + "/profile/" + file : file;
-    const std::string base = testing::TempDir() + "vorla_profile_cli";
+    const std::string base = testing::TempDir() + "vorla_profile_cli_" + std::to_string(::getpid());
     const std::string command = std::string("'") + VORLA_CLI + "' profile '" + path + "' " + stations +
                                 " >'" + base + ".out' 2>'" + base + ".err'";
     CliResult r;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -423,7 +424,7 @@ TEST(WriteProject, FieldWidths) {
 }
 
 TEST(WriteProjectFile, ReplacesTheTargetOnlyWhenComplete) {
-    const fs::path folder = fs::temp_directory_path() / ("vorla_write_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path folder = fs::temp_directory_path() / ("vorla_write_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path target = folder / "road.dat";

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "ReportFixtures.h"
@@ -52,7 +53,7 @@ TEST_P(DesignedReport, SavedInputDesignsTheSameInlets) {
     std::sort(designed.begin(), designed.end());
 
     const std::string path =
-        (std::filesystem::temp_directory_path() / (std::string("vorla_rerun_") + c.name + ".dat")).string();
+        (std::filesystem::temp_directory_path() / (std::string("vorla_rerun_") + std::to_string(::getpid()) + "_" + c.name + ".dat")).string();
     SaveResultsAsInput(p, path);
     const std::string saved = test::ReadText(path);
     const std::string expected = test::ReportData(std::string(c.name) + ".saved.expected");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "ReportFixtures.h"
 #include "model/Error.h"
@@ -29,7 +30,7 @@ TEST_P(ReferenceSave, FileReadsBackAsTheSameProjectWithTheDesignedStations) {
     const std::string name = GetParam();
     Project p = test::LoadReferenceCase(name);
     const Project design = p;
-    const std::string path = (std::filesystem::temp_directory_path() / ("vorla_save_" + name + ".dat")).string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("vorla_save_" + std::to_string(::getpid()) + "_" + name + ".dat")).string();
     SaveResultsAsInput(p, path);
 
     Project back;
