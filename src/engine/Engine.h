@@ -36,6 +36,9 @@ inline constexpr double kNoFlowSumpQ = 0.00001;              // cfs
 // Sets ProfileCase (1..6), FirstCrest, SecondCrest, may move SagCurve, and
 // writes the side start stations into VertexStation.
 void ClassifyProfile(Project& p);
+// One-way grades (cases 1, 2, 5, 6) record their low point beyond the
+// profile's low end in VertexStation[SagCurve]; the report and plots rely on it.
+void MarkOneWayLowPoint(Project& p);
 
 // Copies VertexStation/VertexElevation of every curve into
 // CurveTurnStation/CurveTurnElevation (the turning points as analysed).

@@ -68,19 +68,6 @@ private:
     double start_ = 0;
 };
 
-void MarkOneWayLowPoint(Project& p) {
-    switch (p.ProfileCase) {
-        case 1:
-        case 5: p.VertexStation[p.SagCurve] = kBeyondProfile; break;
-        case 2:
-        case 6:
-            p.VertexStation[p.SagCurve] = -kBeyondProfile;
-            p.LeftCount = 1;
-            break;
-        default: break;
-    }
-}
-
 }  // namespace
 
 FlatSpreadResult FlatBridgeSpread(const Project& p, double x, double q, double slope, double sx,

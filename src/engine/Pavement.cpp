@@ -23,6 +23,8 @@ void CheckPointCount(const Project& p) {
         ReportError("Too many PI points: at most " + std::to_string(kListCapacity));
 }
 
+}  // namespace
+
 // One-way grades record their low point beyond the profile's low end in
 // VertexStation[SagCurve] (entry 0, since SagCurve is 0 there); the report
 // and the plots rely on it.
@@ -38,8 +40,6 @@ void MarkOneWayLowPoint(Project& p) {
         default: break;
     }
 }
-
-}  // namespace
 
 void ClassifyProfile(Project& p) {
     CheckPointCount(p);

@@ -1,6 +1,8 @@
 // vorla-cli run, save-results and drainage, end to end: the reference projects
 // of tests/data/reference and every example project under examples/.
 #include <gtest/gtest.h>
+
+#include "../TestSupport.h"
 #include <unistd.h>
 
 #include <cmath>
@@ -21,36 +23,13 @@ using nlohmann::json;
 
 constexpr const char* kStamp = "2000-01-01 00:00:00";
 
-struct CliResult {
-    int status = -1;
-    std::string out, err;
-};
+using vorla::test::CliResult;
+using vorla::test::Quote;
+using vorla::test::Slurp;
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs vorla-cli in `dir` with the arguments (each quoted here).
+// Runs vorla-cli in `dir` with the arguments.
 CliResult RunCli(const fs::path& dir, const std::vector<std::string>& args) {
-    const std::string base = testing::TempDir() + "vorla_run_cli_" + std::to_string(::getpid());
-    std::string command = "cd " + Quote(dir.string()) + " && " + Quote(VORLA_CLI);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " >" + Quote(base + ".out") + " 2>" + Quote(base + ".err");
-    CliResult r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Slurp(base + ".out");
-    r.err = Slurp(base + ".err");
-    return r;
+    return vorla::test::RunCli(args, dir.string());
 }
 
 // Numbers agree to 1e-9 relative; everything else exactly.

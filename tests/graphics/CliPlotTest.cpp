@@ -1,6 +1,8 @@
 // vorla-cli plot end to end: usage, errors, the files it writes, and every
 // example project plotted in the three kinds.
 #include <gtest/gtest.h>
+
+#include "../TestSupport.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,41 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-    int status = -1;
-    std::string out, err;
-};
+using vorla::test::CliResult;
+using vorla::test::Quote;
+using vorla::test::Slurp;
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+fs::path Scratch() { return vorla::test::ScratchDir("plot_cli"); }
 
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-fs::path Scratch() {
-    const fs::path dir = fs::path(testing::TempDir()) / ("vorla_plot_cli_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
-
-CliResult Plot(const std::vector<std::string>& args) {
-    const std::string base = (Scratch() / "cli").string();
-    std::string command = Quote(VORLA_CLI) + " plot";
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " >" + Quote(base + ".out") + " 2>" + Quote(base + ".err");
-    CliResult r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Slurp(base + ".out");
-    r.err = Slurp(base + ".err");
-    return r;
+CliResult Plot(std::vector<std::string> args) {
+    args.insert(args.begin(), "plot");
+    return vorla::test::RunCli(args);
 }
 
 const std::string kP10 = std::string(VORLA_TEST_DATA) + "/graphics/P10_sag_m2_rm1_comb12_13.dat";

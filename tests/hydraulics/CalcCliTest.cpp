@@ -1,6 +1,8 @@
 // vorla-cli calc: exact output of the reference cases and the published
 // worked examples, run through the built program.
 #include <gtest/gtest.h>
+
+#include "../TestSupport.h"
 #include <sys/wait.h>
 
 #include <cmath>
@@ -18,39 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-    std::string out, err;
-    int status = -1;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-CliResult RunCli(const std::vector<std::string>& args) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("vorla_calc_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::string command = Quote(VORLA_CLI);
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
-    const int raw = std::system(command.c_str());
-    CliResult r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadAll(dir / "out");
-    r.err = ReadAll(dir / "err");
-    fs::remove_all(dir);
-    return r;
-}
+using test::CliResult;
+using test::RunCli;
 
 nlohmann::json LoadJson(const char* name) {
     std::ifstream in(fs::path(VORLA_TEST_DATA) / "hydraulics" / name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -10,15 +12,7 @@
 namespace vorla {
 namespace {
 
-template <class F>
-void ExpectError(F call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using test::ExpectError;
 
 TEST(FitParabola, AgainstExactLeastSquares) {
     // Expected values from the normal equations solved in exact rational arithmetic.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestSupport.h"
+
 #include <cmath>
 #include <string>
 
@@ -12,15 +14,7 @@
 namespace vorla {
 namespace {
 
-template <class F>
-void ExpectError(F call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using test::ExpectError;
 
 TEST(InletCatalog, PickerOrderAndCodes) {
     const int codes[kInletPickerCount] = {1,  2,  3,  4,  5,  6,  7, 8, 9, 11,

@@ -1,5 +1,7 @@
 // vorla-cli profile: the profile grade calculator on project files.
 #include <gtest/gtest.h>
+
+#include "../TestSupport.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,17 +14,8 @@
 
 namespace {
 
-struct CliResult {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using vorla::test::CliResult;
+using vorla::test::Slurp;
 
 // Runs vorla-cli profile on a project file with the given (already quoted)
 // station arguments; a bare file name is a fixture of tests/data/profile.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestSupport.h"
+
 #include <cmath>
 #include <string>
 
@@ -10,15 +12,7 @@
 namespace vorla {
 namespace {
 
-template <class F>
-void ExpectError(F call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using test::ExpectError;
 
 struct Point {
     double station, elevation, value;  // value: K or curve length, or the point ID

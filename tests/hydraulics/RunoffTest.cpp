@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestSupport.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,15 +14,7 @@ namespace vorla {
 namespace {
 
 // Expects `call` to raise a vorla::Error with exactly `message`.
-template <class F>
-void ExpectError(F call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using test::ExpectError;
 
 struct DivisionRow {
     double station, pw, pc, aw, ac, inflowArea, inflowC;

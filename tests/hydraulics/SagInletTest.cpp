@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestSupport.h"
+
 #include <cmath>
 #include <string>
 
@@ -12,15 +14,7 @@
 namespace vorla {
 namespace {
 
-template <class F>
-void ExpectError(F call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using test::ExpectError;
 
 Project Sump(double Sw, double Wg, double L, double W, double Lc, double h) {
     Project p;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -11,15 +13,7 @@
 namespace vorla {
 namespace {
 
-template <class F>
-void ExpectError(F call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using test::ExpectError;
 
 TEST(VCurve, SameGeometryAsTheProjectProfile) {
     const std::vector<double> s{1000, 1800, 2700, 3600, 4400}, e{100, 116, 104, 119, 108},

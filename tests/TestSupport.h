@@ -1,0 +1,73 @@
+// Helpers shared by the test programs: expected failures and running the
+// command-line program with its output captured.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/Error.h"
+
+namespace vorla::test {
+
+// The call must raise vorla::Error with exactly this message.
+template <class F>
+void ExpectError(F call, const std::string& message) {
+    try {
+        call();
+        ADD_FAILURE() << "no error, expected: " << message;
+    } catch (const Error& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+}
+
+struct CliResult {
+    int status = -1;
+    std::string out, err;
+};
+
+inline std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Single-quoted for the shell.
+inline std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// A scratch folder of this test process: test processes run in parallel.
+inline std::filesystem::path ScratchDir(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vorla_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Runs vorla-cli with the arguments (each quoted here), in `workDir` when given.
+inline CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir = "") {
+    const auto dir = ScratchDir("cli");
+    std::string command = workDir.empty() ? "" : "cd " + Quote(workDir) + " && ";
+    command += Quote(VORLA_CLI);
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
+    CliResult r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = Slurp(dir / "out");
+    r.err = Slurp(dir / "err");
+    return r;
+}
+
+}  // namespace vorla::test
