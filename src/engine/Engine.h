@@ -24,6 +24,9 @@ inline constexpr int kRightSide = -1;
 inline constexpr int kMaxInlets = kListCapacity;
 // Low point of a one-way grade: it lies beyond the profile's low end.
 inline constexpr double kBeyondProfile = 1e15;
+// Profile cases the families treat apart: a sag, and a single crest.
+inline constexpr int kSagCase = 3;
+inline constexpr int kCrestCase = 4;
 // Pavement spreads use this minimum longitudinal slope.
 inline constexpr double kSpreadMinSlope = 0.003;
 // Safety factor of a sump that receives practically no flow.
@@ -156,6 +159,9 @@ void SagEndResults(Project& p, int side);
 // written to LeftEndQ/LeftLowSpread (intoLeft) or RightEndQ/RightLowSpread.
 void LowEndResults(Project& p, int side, double endSta, bool intoLeft,
                    const SpreadRule& rule = PavementSpreadRule());
+// Writes a low end's flow and spread to LeftEndQ/LeftLowSpread (intoLeft) or
+// RightEndQ/RightLowSpread.
+void StoreLowEnd(Project& p, bool intoLeft, double q, double spread);
 
 // Start of a run's first side: InletCount := 0, LastInlet := 0,
 // InletStation[0] := startSta, InletBypass[0] := 0.

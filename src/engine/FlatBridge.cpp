@@ -17,8 +17,6 @@ namespace vorla {
 
 namespace {
 
-constexpr int kCrestCase = 4;
-constexpr int kSagCase = 3;
 // A gutter this narrow is no gutter: the deck's own cross slope holds.
 constexpr double kNoGutterWidth = 0.0001;  // ft
 
@@ -55,11 +53,8 @@ public:
     double LowEndSpread(const Project& p, int side, double endSta,
                         const StationFlow& f) const override {
         // After the side: its counter is 0 when it needed no inlet.
-        double ld = 0;
-        if ((side > 0 ? p.LeftCount : p.RightCount) > 1)
-            ld = std::fabs(endSta - p.InletStation[p.LastInlet]);
-        else
-            ld = std::fabs(endSta - start_) * (p.ProfileCase == kCrestCase ? 2.0 : 1.0);
+        const bool hasInlet = (side > 0 ? p.LeftCount : p.RightCount) > 1;
+        const double ld = LowEndDrainedLength(p, endSta, start_, hasInlet, p.LastInlet);
         return FlatLowEndSpread(p, f.q, f.slope, f.crossSlope, ld);
     }
 
@@ -94,6 +89,12 @@ double FlatLowEndSpread(const Project& p, double q, double slope, double sx, dou
     const double flatDeck =
         FlatSpread(q, sx, FlatGutterSlope(p, sx), p.GutterWidth, p.ManningN, ld, kLowEndPerimeter);
     return std::min(onGrade, flatDeck);
+}
+
+double LowEndDrainedLength(const Project& p, double endSta, double sideStart, bool hasInlet,
+                           int lastInlet) {
+    if (hasInlet) return std::fabs(endSta - p.InletStation[lastInlet]);
+    return std::fabs(endSta - sideStart) * (p.ProfileCase == kCrestCase ? 2.0 : 1.0);
 }
 
 double DrainedLength(const Project& p, int side, double sideStart, double x) {

@@ -37,6 +37,11 @@ double FlatLowEndSpread(const Project& p, double q, double slope, double sx, dou
 // from the crest (the side's start).
 double DrainedLength(const Project& p, int side, double sideStart, double x);
 
+// Drained length at a low end endSta: from the side's last inlet `lastInlet`
+// when it has one, else from its start (twice from a crest).
+double LowEndDrainedLength(const Project& p, double endSta, double sideStart, bool hasInlet,
+                           int lastInlet);
+
 // The family driver: classification, flat zone, drainage, then the inlet
 // location method's routine.
 void DesignFlatBridge(Project& p, Asker& asker);

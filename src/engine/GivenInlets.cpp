@@ -16,8 +16,6 @@ namespace vorla {
 
 namespace {
 
-constexpr int kSagCase = 3;
-constexpr int kCrestCase = 4;
 constexpr int kInputQ = 1;         // runoff method: Q entered at each inlet
 constexpr int kRainfallInput = 2;  // runoff method: intensity or Tc entered
 // A side owns an inlet this close outside its interval (pavement family).
@@ -33,9 +31,7 @@ bool Owns(const GivenSideOptions& opt, double lo, double hi, double x) {
 }
 
 void CheckInletCount(const Project& p) {
-    if (p.InletCount < 0 || p.InletCount > kMaxInlets)
-        ReportError("Number of inlet required exceed " + std::to_string(kMaxInlets) +
-                    " program will be terminated please contact programmer for future revision");
+    if (p.InletCount < 0 || p.InletCount > kMaxInlets) ReportTooManyInlets();
 }
 
 // The results of an earlier run must not show for an inlet no side evaluates.
@@ -85,22 +81,12 @@ void GivenLowEnd(Project& p, int side, double endSta, double sideStart, const Gi
     }
     double spread = 0;
     if (family == GivenFamily::FlatBridge) {
-        double ld = 0;
-        if (r.evaluated > 0)
-            ld = std::fabs(endSta - p.InletStation[r.last]);
-        else
-            ld = std::fabs(endSta - sideStart) * (p.ProfileCase == kCrestCase ? 2.0 : 1.0);
+        const double ld = LowEndDrainedLength(p, endSta, sideStart, r.evaluated > 0, r.last);
         spread = FlatLowEndSpread(p, f.q, f.slope, f.crossSlope, ld);
     } else {
         spread = PavementSpread(p, f);
     }
-    if (intoLeft) {
-        p.LeftEndQ = f.q;
-        p.LeftLowSpread = spread;
-    } else {
-        p.RightEndQ = f.q;
-        p.RightLowSpread = spread;
-    }
+    StoreLowEnd(p, intoLeft, f.q, spread);
 }
 
 // The flow of a side at the sag: with runoff method 1 the bypass of its last

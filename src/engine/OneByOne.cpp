@@ -18,7 +18,6 @@ namespace vorla {
 
 namespace {
 
-constexpr int kCrestCase = 4;
 // The entered station may lie outside its interval while this product stays small.
 constexpr double kRangeTolerance = 0.001;
 // A combination inlet's curb opening may be at most this much longer than its grate.
@@ -101,24 +100,13 @@ void OneByOneLowEnd(Project& p, const OneByOneSide& s, bool intoLeft) {
     const StationFlow f = FlowAt(p, s.side, s.endSta);
     double spread = 0;
     if (s.flatBridge) {
-        // From the side's last inlet, or from its start (twice from a crest)
-        // when it got none.
-        double ld = 0;
-        if (SideCounter(p, s.side) > 1)
-            ld = std::fabs(s.endSta - p.InletStation[p.LastInlet]);
-        else
-            ld = std::fabs(s.endSta - s.startSta) * (p.ProfileCase == kCrestCase ? 2.0 : 1.0);
+        const double ld =
+            LowEndDrainedLength(p, s.endSta, s.startSta, SideCounter(p, s.side) > 1, p.LastInlet);
         spread = FlatLowEndSpread(p, f.q, f.slope, f.crossSlope, ld);
     } else {
         spread = PavementSpread(p, f);
     }
-    if (intoLeft) {
-        p.LeftEndQ = f.q;
-        p.LeftLowSpread = spread;
-    } else {
-        p.RightEndQ = f.q;
-        p.RightLowSpread = spread;
-    }
+    StoreLowEnd(p, intoLeft, f.q, spread);
 }
 
 OneByOneSide MakeSide(int side, double startSta, double endSta, bool flatBridge) {

@@ -215,12 +215,15 @@ void SagEndResults(Project& p, int side) {
 
 void LowEndResults(Project& p, int side, double endSta, bool intoLeft, const SpreadRule& rule) {
     const StationFlow f = FlowAt(p, side, endSta);
-    const double spread = rule.LowEndSpread(p, side, endSta, f);
+    StoreLowEnd(p, intoLeft, f.q, rule.LowEndSpread(p, side, endSta, f));
+}
+
+void StoreLowEnd(Project& p, bool intoLeft, double q, double spread) {
     if (intoLeft) {
-        p.LeftEndQ = f.q;
+        p.LeftEndQ = q;
         p.LeftLowSpread = spread;
     } else {
-        p.RightEndQ = f.q;
+        p.RightEndQ = q;
         p.RightLowSpread = spread;
     }
 }
