@@ -27,6 +27,9 @@ inline constexpr double kBeyondProfile = 1e15;
 // Profile cases the families treat apart: a sag, and a single crest.
 inline constexpr int kSagCase = 3;
 inline constexpr int kCrestCase = 4;
+// Entered inlets (pavement family): a side owns an inlet this close outside
+// its interval; one at a sag is the first side's.
+inline constexpr double kGivenSideTolerance = 0.001;  // ft
 // Pavement spreads use this minimum longitudinal slope.
 inline constexpr double kSpreadMinSlope = 0.003;
 // Safety factor of a sump that receives practically no flow.

@@ -18,15 +18,13 @@ namespace {
 
 constexpr int kInputQ = 1;         // runoff method: Q entered at each inlet
 constexpr int kRainfallInput = 2;  // runoff method: intensity or Tc entered
-// A side owns an inlet this close outside its interval (pavement family).
-constexpr double kSideTolerance = 0.001;  // ft
 // Below these flows an inlet sees no flow: no spread, efficiency 1.
 constexpr double kLeftNoFlow = 0.00001;   // cfs
 constexpr double kRightNoFlow = 0.0001;   // cfs
 
 bool Owns(const GivenSideOptions& opt, double lo, double hi, double x) {
     if (opt.family != GivenFamily::Pavement) return lo < x && x < hi;
-    if (x < lo - kSideTolerance || x > hi + kSideTolerance) return false;
+    if (x < lo - kGivenSideTolerance || x > hi + kGivenSideTolerance) return false;
     return !(opt.skipLow <= opt.skipHigh && opt.skipLow <= x && x <= opt.skipHigh);
 }
 
@@ -205,18 +203,18 @@ void DesignGivenSides(Project& p, GivenFamily family) {
         }
         case kSagCase: {
             const double sag = p.VertexStation[p.SagCurve];
-            // An inlet at the sag is the other side's.
-            GivenSideOptions leftOpt = opt;
-            if (pavement) {
-                leftOpt.skipLow = sag - kSideTolerance;
-                leftOpt.skipHigh = last + kSideTolerance;
-            }
-            const GivenSideResult l = EvaluateGivenInlets(p, kLeftSide, first, sag, leftOpt);
+            const GivenSideResult l = EvaluateGivenInlets(p, kLeftSide, first, sag, opt);
             p.LeftCount = l.evaluated + 1;
             p.LastInlet = l.evaluated > 0 ? l.last : LeftMarker();
             GivenSagEnd(p, kLeftSide);
             p.RightCount = 1;
-            const GivenSideResult r = EvaluateGivenInlets(p, kRightSide, last, sag, opt);
+            // An inlet at the sag drains with the first side and is evaluated once.
+            GivenSideOptions rightOpt = opt;
+            if (pavement) {
+                rightOpt.skipLow = first - kGivenSideTolerance;
+                rightOpt.skipHigh = sag + kGivenSideTolerance;
+            }
+            const GivenSideResult r = EvaluateGivenInlets(p, kRightSide, last, sag, rightOpt);
             p.RightCount = r.evaluated + 1;
             p.LastInlet = r.evaluated > 0 ? r.last : RightMarker(p);
             GivenSagEnd(p, kRightSide);
@@ -233,8 +231,8 @@ void DesignGivenSides(Project& p, GivenFamily family) {
             // An inlet at the crest is the other side's.
             GivenSideOptions rightOpt = opt;
             if (pavement) {
-                rightOpt.skipLow = crest - kSideTolerance;
-                rightOpt.skipHigh = last + kSideTolerance;
+                rightOpt.skipLow = crest - kGivenSideTolerance;
+                rightOpt.skipHigh = last + kGivenSideTolerance;
             }
             const GivenSideResult r = EvaluateGivenInlets(p, kRightSide, crest, first, rightOpt);
             p.RightCount = r.evaluated + 1;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "model/AtomicFile.h"
 #include "model/Error.h"
 #include "model/Format.h"
 
@@ -474,34 +475,6 @@ void WriteScript(std::ostream& out, const TDrawing& drawing, GraphicsState& stat
             k == kKindSpiral)
             continue;
         o.WriteScript(out, drawing, state);
-    }
-}
-
-void WriteFileAtomically(const std::string& name,
-                         const std::function<void(std::ostream&)>& write) {
-    namespace fs = std::filesystem;
-    const fs::path target(name);
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file) ReportError("Cannot create file " + name);
-        try {
-            write(file);
-            file.flush();
-            if (!file) ReportError("Error writing file " + name);
-        } catch (...) {
-            file.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            throw;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        ReportError("Cannot create file " + name);
     }
 }
 

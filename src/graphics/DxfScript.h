@@ -48,8 +48,5 @@ void WriteDXFFile(const std::string& name, const TDrawing& drawing, DxfState& st
 void WriteScript(std::ostream& out, const TDrawing& drawing, GraphicsState& state);
 void WriteScriptFile(const std::string& name, const TDrawing& drawing, GraphicsState& state);
 
-// Writes `name` through a temporary file in the same folder, renamed over it
-// when `write` returns; the old file stays intact when it throws.
-void WriteFileAtomically(const std::string& name, const std::function<void(std::ostream&)>& write);
 
 }  // namespace vorla

@@ -5,6 +5,7 @@
 
 #include "graphics/DxfScript.h"
 #include "graphics/View.h"
+#include "model/AtomicFile.h"
 #include "model/Format.h"
 
 namespace vorla {

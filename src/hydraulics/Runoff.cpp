@@ -95,7 +95,12 @@ double InletValueAt(const Project& p, const InletRealList& values, int side, dou
     const double sag = p.VertexStation[CurveIndex(p.SagCurve)];
     for (int k = 1; k < n; ++k) {
         if (s[k] - kInletTolerance <= x && x <= s[k + 1] + kInletTolerance) {
-            if (s[k] < sag && sag < s[k + 1]) return side > 0 ? values[k] : values[k + 1];
+            // Never interpolated across the sag (or the crest of a single
+            // crest): each side takes the value of its own inlet there.
+            if (s[k] < sag && sag < s[k + 1]) {
+                const bool takesLower = p.ProfileCase == kCaseOneSag ? side <= 0 : side > 0;
+                return takesLower ? values[k] : values[k + 1];
+            }
             return Interpolate(values[k], values[k + 1], s[k], s[k + 1], x);
         }
     }

@@ -218,4 +218,28 @@ bool ParseInt(const std::string& text, long& value) {
     return true;
 }
 
+bool ParseStation(const std::string& text, double& value) {
+    const std::string t = TrimSpaces(text);
+    if (ParseReal(t, value)) return true;
+    const std::size_t plus = t.find('+');
+    if (plus == std::string::npos || plus == 0) return false;
+    // Station notation: [-]digits+DD[.ddd] or [-]digits+DDD[.ddd].
+    std::size_t i = t[0] == '-' ? 1 : 0;
+    if (i == plus) return false;
+    for (std::size_t k = i; k < plus; ++k)
+        if (!IsDigit(t[k])) return false;
+    std::size_t j = plus + 1;
+    std::size_t places = 0;
+    while (j < t.size() && IsDigit(t[j])) ++j, ++places;
+    if (places != 2 && places != 3) return false;
+    if (j < t.size() && t[j] == '.') {
+        ++j;
+        while (j < t.size() && IsDigit(t[j])) ++j;
+    }
+    if (j != t.size()) return false;
+    // The digits on both sides of the plus sign written as one number, so the
+    // value is the one the plain number would give, to the last bit.
+    return ParseReal(t.substr(0, plus) + t.substr(plus + 1), value);
+}
+
 }  // namespace vorla

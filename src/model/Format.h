@@ -30,5 +30,10 @@ std::string FormatFixed(double x, int d);
 // is not wholly a number (empty text, inner blanks, stray characters, overflow).
 bool ParseReal(const std::string& text, double& value);
 bool ParseInt(const std::string& text, long& value);
+// A station typed as a plain number or as the report writes it: two digits
+// after the plus sign count hundreds ("12+50.25" is 1250.25), three count
+// thousands ("1+250" is 1250); a leading minus negates the whole station.
+// No exponent, infinity or NaN in the plus form; false on anything else.
+bool ParseStation(const std::string& text, double& value);
 
 }  // namespace vorla

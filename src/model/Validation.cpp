@@ -20,6 +20,7 @@ constexpr double kMinIdfK1 = 1e-10;
 constexpr double kMinPavementCrossSlope = 0.001;
 constexpr double kMinManningN = 0.01;
 constexpr double kMinDesignSpread = 1.0;  // ft
+constexpr double kMaxDesignInterception = 1.0;
 constexpr double kMinCurveValue = 1e-05;
 constexpr double kMaxRunoffC = 1.0;
 constexpr double kMinInletSize = 0.01;  // ft
@@ -101,6 +102,12 @@ void CheckCrossSection(const Project& p) {
     if (p.ManningN < kMinManningN) ReportError("Input Manning's n of " + Value(p.ManningN) + " is too small!");
     if (p.DesignSpread < kMinDesignSpread) {
         ReportError("Input Design Spread of " + Value(p.DesignSpread) + " is too small!");
+    }
+    // No inlet can intercept more than all of its flow; 0 or below leaves the
+    // spread as the only criterion.
+    if (p.DesignInterception > kMaxDesignInterception) {
+        ReportError("Input Design Interception Ratio of " + Value(p.DesignInterception) +
+                    " is larger than 1.0");
     }
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <ctime>
 
+#include "engine/Engine.h"
+#include "engine/RunDesign.h"
 #include "model/Error.h"
 #include "model/Format.h"
 
@@ -515,17 +517,28 @@ private:
         }
     }
 
-    std::string InletRow(int k) const {
-        std::string line = Sta(p_.InletStation[k]) + FormatRight(8, 2, p_.InletSlope[k] * 100);
+    // The columns of an inlet row as printed: their concatenation is the line.
+    std::vector<std::string> InletColumns(int k) const {
+        std::vector<std::string> c{Sta(p_.InletStation[k]), FormatRight(8, 2, p_.InletSlope[k] * 100)};
         if (p_.RunoffMethod == 1) {
-            line += Blanks(11) + Blanks(10);
+            c.push_back(Blanks(11));
+            c.push_back(Blanks(10));
         } else {
-            line += " " + FormatRight(10, 4, p_.InletDeltaCA[k] / kSquareFeetPerAcre * af_) +
-                    FormatRight(10, 2, p_.InletIntensity[k] * if_);
+            c.push_back(" " + FormatRight(10, 4, p_.InletDeltaCA[k] / kSquareFeetPerAcre * af_));
+            c.push_back(FormatRight(10, 2, p_.InletIntensity[k] * if_));
         }
-        return line + FormatRight(10, 4, p_.InletFlow[k] * qf_) + FormatRight(8, 2, p_.InletSpread[k] * lf_) +
-               FormatRight(8, 3, p_.InletEff[k]) + FormatRight(10, 4, p_.InletBypass[k] * qf_) + " " +
-               FlatMark(p_.InletFlat[k]);
+        c.push_back(FormatRight(10, 4, p_.InletFlow[k] * qf_));
+        c.push_back(FormatRight(8, 2, p_.InletSpread[k] * lf_));
+        c.push_back(FormatRight(8, 3, p_.InletEff[k]));
+        c.push_back(FormatRight(10, 4, p_.InletBypass[k] * qf_));
+        c.push_back(" " + FlatMark(p_.InletFlat[k]));
+        return c;
+    }
+
+    std::string InletRow(int k) const {
+        std::string line;
+        for (const std::string& column : InletColumns(k)) line += column;
+        return line;
     }
 
     void InletResults() {
@@ -555,6 +568,52 @@ private:
             Count(1);
             CheckPageBreak();
         }
+    }
+
+public:
+    // The inlet table as fields, in the report's row order.
+    InletTable Table() {
+        order_ = InletRowOrder(p_);
+        sumpAt_ = SumpRowPosition(p_, order_);
+        const std::string ca = Metric() ? "ha" : "Acre";
+        InletTable table;
+        table.header = {"Station",
+                        "Slope S (%)",
+                        "Delta CA (" + ca + ")",
+                        std::string("Rainfall i (") + intUnit_ + ")",
+                        std::string("Runoff Q (") + qUnit_ + ")",
+                        std::string("Spread T (") + lenUnit_ + ")",
+                        "Inlet E",
+                        std::string("By-pass QB (") + qUnit_ + ")",
+                        "Type ID",
+                        "Note"};
+        const int rows = static_cast<int>(order_.size());
+        for (int r = 0; r <= rows; ++r) {
+            if (r == sumpAt_) {
+                std::vector<std::string> sump(table.header.size());
+                sump.front() = Trimmed(SumpStation());
+                sump[sump.size() - 2] = std::to_string(p_.SumpTypeID);
+                sump.back() = "sump";
+                table.rows.push_back(std::move(sump));
+            }
+            if (r == rows) break;
+            const int k = order_[static_cast<std::size_t>(r)];
+            std::vector<std::string> fields;
+            std::vector<std::string> columns = InletColumns(k);
+            columns.pop_back();  // the flat mark becomes the note
+            for (const std::string& column : columns) fields.push_back(Trimmed(column));
+            fields.push_back(std::to_string(p_.TypeID[static_cast<std::size_t>(TypeRow(k))]));
+            fields.push_back(p_.InletFlat[k] != 0 ? "Flat" : "");
+            table.rows.push_back(std::move(fields));
+        }
+        return table;
+    }
+
+private:
+    static std::string Trimmed(const std::string& text) {
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string::npos) return {};
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
 
     void SumpOrLowEnds() {
@@ -682,15 +741,17 @@ int SumpRowPosition(const Project& p, const std::vector<int>& order) {
     if (p.ProfileCase != 0 && p.ProfileCase != 3) return -1;
     const int rows = static_cast<int>(order.size());
     if (p.LocationMethod != 2) return std::clamp(p.LeftCount - 1, 0, rows);
-    // Given inlets: after the left side's last inlet or the last entered
-    // inlet before the sag, whichever is printed later (the left side only
-    // evaluates inlets before the sag: one at the sag is the right side's);
-    // last when the right side evaluated none.
+    // Given inlets: after the last entered inlet the left side may own, last
+    // when the right side evaluated none. On a pavement an inlet within the
+    // tolerance of the sag is the left side's; flat decks and two crests
+    // keep strict intervals, where an inlet at the sag is no side's.
     if (p.RightCount <= 1) return rows;
     const double sag = At(p.VertexStation, p.SagCurve, "sag curve");
+    const bool pavementSag = p.ProfileCase == kSagCase && p.RunCase != kRunFlatBridge;
     int position = 0;
     for (int r = 0; r < rows; ++r) {
-        if (p.InletStation[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])] < sag) position = r + 1;
+        const double x = p.InletStation[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])];
+        if (pavementSag ? x <= sag + kGivenSideTolerance : x < sag) position = r + 1;
     }
     return position;
 }
@@ -698,6 +759,8 @@ int SumpRowPosition(const Project& p, const std::vector<int>& order) {
 std::vector<std::string> WriteReport(Project& p, const std::string& timeStamp) {
     return ReportWriter(p, timeStamp).Write();
 }
+
+InletTable InletTableOf(Project& p) { return ReportWriter(p, "").Table(); }
 
 std::string CurrentTimeStamp() {
     const std::time_t now = std::time(nullptr);

@@ -20,6 +20,18 @@ inline constexpr const char* kReportTitle =
 // Only ReportLineCount and ReportPageCount of the model are changed.
 std::vector<std::string> WriteReport(Project& p, const std::string& timeStamp);
 
+// The report's inlet table as fields: the column captions (each column's
+// caption lines joined by a space, its unit in parentheses), then "Type ID"
+// and "Note"; one row per line of the table in the report's order, each field
+// the report's text of its column trimmed (empty where it prints blanks), the
+// inlet's type code, and "Flat" for a flat-controlled row. The sump row holds
+// its station, empty fields, the sump inlet's type code and "sump".
+struct InletTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+};
+InletTable InletTableOf(Project& p);
+
 // The local date and time as the report prints it ("YYYY-MM-DD hh:mm:ss").
 std::string CurrentTimeStamp();
 

@@ -127,6 +127,119 @@ std::string MaskTimeStamp(const std::string& report) {
     return masked;
 }
 
+// Records of a CSV text as RFC 4180 reads them; every record ends in CR LF.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(field);
+            field.clear();
+        } else if (c == '\r') {
+            EXPECT_EQ(i + 1 < text.size() ? text[i + 1] : '\0', '\n') << "CR without LF";
+            record.push_back(field);
+            records.push_back(record);
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_TRUE(field.empty() && record.empty()) << "the last record has no CR LF";
+    return records;
+}
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The rows of the report's inlet table, cut at the printed column widths; the
+// sump row as its station alone.
+std::vector<std::vector<std::string>> ReportTableRows(const std::string& report) {
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i] != "Inlet Compuation Results: ") ++i;
+    i += 3;
+    if (i < lines.size() && lines[i].find("Station") == std::string::npos && lines[i].find("Slope") != std::string::npos)
+        i += 4;  // the column captions and the rule below them
+    std::vector<std::vector<std::string>> rows;
+    for (; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("-----", 0) == 0 && line.find("Page Break") != std::string::npos) {
+            i += 3;  // the title block of the next page
+            continue;
+        }
+        if (line.find("No on grade inlet is required") != std::string::npos) continue;
+        if (line.empty()) {
+            if (!rows.empty() || (i + 1 < lines.size() && lines[i + 1].find("Safety Factor") != std::string::npos))
+                break;
+            continue;
+        }
+        if (line.find("(Sump inlet details see following)") != std::string::npos) {
+            rows.push_back({Trimmed(line.substr(0, 11)), "sump"});
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::size_t at = 0;
+        for (const std::size_t width : {11, 8, 11, 10, 10, 8, 8, 10}) {
+            fields.push_back(Trimmed(line.substr(at, width)));
+            at += width;
+        }
+        fields.push_back(Trimmed(line.substr(at)) == "Flat" ? "Flat" : "");
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// The CSV of a run holds the report's inlet table field for field.
+void ExpectCsvMatchesReport(const std::string& csv, const std::string& report, bool metric) {
+    const auto records = ReadCsv(csv);
+    ASSERT_FALSE(records.empty());
+    const std::vector<std::string> header =
+        metric ? std::vector<std::string>{"Station", "Slope S (%)", "Delta CA (ha)", "Rainfall i (mm/hr)",
+                                          "Runoff Q (cms)", "Spread T (m)", "Inlet E", "By-pass QB (cms)",
+                                          "Type ID", "Note"}
+               : std::vector<std::string>{"Station", "Slope S (%)", "Delta CA (Acre)", "Rainfall i (in/hr)",
+                                          "Runoff Q (cfs)", "Spread T (ft)", "Inlet E", "By-pass QB (cfs)",
+                                          "Type ID", "Note"};
+    EXPECT_EQ(records[0], header);
+    const auto rows = ReportTableRows(report);
+    ASSERT_EQ(records.size(), rows.size() + 1);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto& record = records[r + 1];
+        ASSERT_EQ(record.size(), 10u) << "row " << r;
+        if (rows[r].size() == 2) {  // the sump row
+            EXPECT_EQ(record[0], rows[r][0]);
+            EXPECT_EQ(std::vector<std::string>(record.begin() + 1, record.begin() + 8),
+                      std::vector<std::string>(7, ""));
+            EXPECT_FALSE(record[8].empty());
+            EXPECT_EQ(record[9], "sump");
+            continue;
+        }
+        for (std::size_t f = 0; f < 8; ++f) EXPECT_EQ(record[f], rows[r][f]) << "row " << r << " field " << f;
+        EXPECT_FALSE(record[8].empty());
+        EXPECT_EQ(record[9], rows[r][8]) << "row " << r;
+    }
+}
+
 TEST(RunCli, Examples) {
     const fs::path dir = fs::path(VORLA_SOURCE_DIR) / "examples";
     int compared = 0;
@@ -142,9 +255,13 @@ TEST(RunCli, Examples) {
             std::istringstream words(Slurp(argsFile));
             for (std::string w; words >> w;) args.push_back(w);
         }
+        const fs::path csv = vorla::test::ScratchDir("csv") / (name + ".csv");
+        args.insert(args.end(), {"--csv", csv.string()});
         const CliResult r = RunCli(dir, args);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(MaskTimeStamp(r.out), MaskTimeStamp(Slurp(expected)));
+        const bool metric = r.out.find("output Metric SI units") != std::string::npos;
+        ExpectCsvMatchesReport(Slurp(csv), r.out, metric);
         ++compared;
     }
     EXPECT_GT(compared, 0);
@@ -189,6 +306,28 @@ TEST(RunCli, ErrorsAbortsAndUsage) {
         }
     }
     EXPECT_FALSE(fs::exists(dir / "unused.dat"));
+    // A run that ends in an error or an abort writes no CSV.
+    const fs::path csv = vorla::test::ScratchDir("csv") / "none.csv";
+    for (const auto& args : {std::vector<std::string>{"run", "too_many_inlets.dat", "--csv", csv.string()},
+                             std::vector<std::string>{"run", "sag_one_by_one.dat", "--answers", "abort.answers.json",
+                                                      "--csv", csv.string()}}) {
+        EXPECT_NE(RunCli(dir, args).status, 0);
+        EXPECT_FALSE(fs::exists(csv));
+    }
+    const CliResult version = RunCli(dir, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("vorla-cli ") + VORLA_VERSION + "\n");
+}
+
+TEST(RunCli, CsvOfARunWithoutRowsIsTheHeaderAlone) {
+    const fs::path csv = vorla::test::ScratchDir("csv") / "header.csv";
+    // A falling grade whose low end meets the design spread needs no inlet
+    // (metric output).
+    const CliResult r = RunCli(fs::path(VORLA_TEST_DATA) / "run", {"run", "no_inlet.dat", "--csv", csv.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Slurp(csv),
+              "Station,Slope S (%),Delta CA (ha),Rainfall i (mm/hr),Runoff Q (cms),Spread T (m),Inlet E,"
+              "By-pass QB (cms),Type ID,Note\r\n");
 }
 
 TEST(RunCli, TwoCrestJumpWarnsOnStandardError) {
@@ -220,13 +359,13 @@ TEST(RunCli, DrainageTreatsEveryStationAsTheFirstInletOfItsSide) {
         const char* output;
     } cases[] = {
         {"P08_twocrest_m1_slot9.dat",
-         {"1800", "2500", "2900", " 3000 ", "", "4000"},
+         {"1800", "25+00", "2+900", " 3000 "},
          "Station\tCA (ft^2)\tRainfall (in/hr)\tRunoff Q (cfs)\tSpread T (ft)\n"
          // CA 25.6 sq ft per ft from the first crest's high point at 1860 or
-         // the second's at 3628.77, Q = 5 CA / 43560; a blank station ends the list.
+         // the second's at 3628.77, Q = 5 CA / 43560; stations echoed as typed.
          "1800\t1536\t5\t0.1763\t1.9425\n"
-         "2500\t16384\t5\t1.8806\t8.635\n"
-         "2900\t18656.44\t5\t2.1415\t8.369\n"
+         "25+00\t16384\t5\t1.8806\t8.635\n"
+         "2+900\t18656.44\t5\t2.1415\t8.369\n"
          " 3000 \t16096.44\t5\t1.8476\t7.0981\n"},
         // crest case: each side drains from the crest's high point at 2669.57
         {"P05_crest_m1_grate5.dat",
@@ -254,7 +393,6 @@ TEST(RunCli, DrainageTreatsEveryStationAsTheFirstInletOfItsSide) {
         const char* station;
         const char* err;
     } bad[] = {
-        {"P08_twocrest_m1_slot9.dat", "12x", "Input error\n"},
         // Before the first division of a crest profile that starts at it the
         // extrapolation would divide by a zero length.
         {"P05_crest_m1_grate5.dat", "500", "Division by zero\n"},
@@ -264,6 +402,12 @@ TEST(RunCli, DrainageTreatsEveryStationAsTheFirstInletOfItsSide) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, b.err);
+    }
+    for (const char* station : {"12x", "", "25+0"}) {
+        const CliResult r = RunCli(dir, {"drainage", "P08_twocrest_m1_slot9.dat", "1500", station});
+        EXPECT_EQ(r.status, 2) << station;
+        EXPECT_EQ(r.out, "") << station;
+        EXPECT_NE(r.err.find(std::string("\"") + station + "\""), std::string::npos) << r.err;
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/GivenInlets.h"
 #include "engine/RunDesign.h"
@@ -7,6 +11,7 @@
 #include "hydraulics/Runoff.h"
 #include "InteractiveTestSupport.h"
 #include "model/Error.h"
+#include "report/Report.h"
 
 namespace vorla {
 namespace {
@@ -70,13 +75,27 @@ TEST(GivenInlets, AnInletAtTheSagIsEvaluatedOnce) {
     }
     RunGiven(*p);
     ASSERT_EQ(p->ProfileCase, 3);
-    // Within the tolerance of both sides: the side designed second owns it.
-    EXPECT_EQ(p->LeftCount, 2);
-    EXPECT_EQ(p->RightCount, 3);
+    // Within the tolerance of both sides: the side draining toward increasing
+    // stations owns it, and the other side skips it.
+    EXPECT_EQ(p->LeftCount, 3);
+    EXPECT_EQ(p->RightCount, 2);
     EXPECT_NEAR(p->InletFlow[3], StretchQ(1000), 1e-9);
-    EXPECT_NEAR(p->InletFlow[2], p->InletBypass[3] + StretchQ(499.9995), 1e-9);
-    EXPECT_NEAR(p->LeftEndQ, p->InletBypass[1] + StretchQ(500), 1e-9);
-    EXPECT_NEAR(p->RightEndQ, p->InletBypass[2] + StretchQ(0.0005), 1e-9);
+    EXPECT_NEAR(p->InletFlow[2], p->InletBypass[1] + StretchQ(500.0005), 1e-9);
+    EXPECT_NEAR(p->LeftEndQ, p->InletBypass[2] + StretchQ(0.0005), 1e-9);
+    EXPECT_NEAR(p->RightEndQ, p->InletBypass[3] + StretchQ(500), 1e-9);
+    // The report lists it once, with the left side's inlets, before the sump.
+    const std::vector<std::string> report = WriteReport(*p, "");
+    const auto isSump = [](const std::string& l) {
+        return l.find("(Sump inlet details see following)") != std::string::npos;
+    };
+    const auto isRow = [&](const std::string& l) { return l.rfind("   25+00.00    ", 0) == 0 && !isSump(l); };
+    const auto table = std::find(report.begin(), report.end(), "Inlet Compuation Results: ");
+    const auto row = std::find_if(table, report.end(), isRow);
+    const auto sump = std::find_if(table, report.end(), isSump);
+    ASSERT_NE(row, report.end());
+    ASSERT_NE(sump, report.end());
+    EXPECT_EQ(std::count_if(table, report.end(), isRow), 1);
+    EXPECT_LT(row, sump);
     EXPECT_NEAR(p->SumpQ, p->LeftEndQ + p->RightEndQ, 1e-12);
 }
 
@@ -106,6 +125,41 @@ TEST(GivenInlets, EachSideOfACrestDrainsFromTheCrest) {
         EXPECT_EQ(p->LastInlet, left) << c.what;
         EXPECT_EQ(p->LowEndStation1, 1000.0);
         EXPECT_EQ(p->LowEndStation2, 3000.0);
+    }
+}
+
+TEST(GivenInlets, IntensityEnteredPerInletStaysWithItsSideOfTheCrestOrSag) {
+    // One inlet each side of the vertex, 5 in/hr before it and 7 in/hr after;
+    // each inlet drains 500 ft from the vertex with its own intensity.
+    struct Case {
+        const char* file;
+        double before, after;  // inlet stations around the vertex
+    };
+    for (const Case c : {Case{"crest_given.dat", 1500, 2500}, Case{"P25_sag_m3_answers.dat", 2000, 3000}}) {
+        auto p = LoadInteractive(c.file);
+        p->LocationMethod = 2;
+        p->RunoffMethod = 2;
+        p->RainfallOption = 1;
+        p->RainfallInputOption = 2;
+        p->InletCount = 2;
+        p->InletStation[1] = c.before;
+        p->InletStation[2] = c.after;
+        p->InletType[1] = p->InletType[2] = 1;
+        p->InletIntensity[1] = 5.0;
+        p->InletIntensity[2] = 7.0;
+        RunGiven(*p);
+        EXPECT_EQ(p->InletIntensity[1], 5.0) << c.file;
+        EXPECT_EQ(p->InletIntensity[2], 7.0) << c.file;
+        if (p->ProfileCase == 4) {
+            EXPECT_NEAR(p->InletFlow[1], 5.0 * StretchQ(500) / 5.0, 1e-9) << c.file;
+            EXPECT_NEAR(p->InletFlow[2], 7.0 * StretchQ(500) / 5.0, 1e-9) << c.file;
+        } else {
+            // At a sag the side toward increasing stations keeps the inlet
+            // before the vertex, the other side the inlet after it.
+            ASSERT_EQ(p->ProfileCase, 3) << c.file;
+            EXPECT_NEAR(p->SumpLeftIntensity, 5.0, 1e-12) << c.file;
+            EXPECT_NEAR(p->SumpRightIntensity, 7.0, 1e-12) << c.file;
+        }
     }
 }
 

@@ -52,8 +52,10 @@ TEST(ProfileCli, GradeAtStations) {
         // fitted curve, tangent points, and beyond the last point
         {"P17_sag_pm3_fitted_m1.dat", "1000 2000 3500",
          "1000\t118\t0.02\t0.02\n2000\t100.6\t0.003\t0.02\n3500\t119.5\t0.015\t0.02\n"},
-        // the station is echoed as typed; a blank one ends the list
-        {"P17_sag_pm3_fitted_m1.dat", "' 1300 ' '' 2000", " 1300 \t112\t0.02\t0.02\n"},
+        // the station is echoed as typed, also in the report's station form
+        {"P17_sag_pm3_fitted_m1.dat", "' 1300 ' 13+00 1+300 12+50.25 -0+50",
+         " 1300 \t112\t0.02\t0.02\n13+00\t112\t0.02\t0.02\n1+300\t112\t0.02\t0.02\n"
+         "12+50.25\t112.995\t0.02\t0.02\n-0+50\t139\t0.02\t0.02\n"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunProfile(c.file, c.stations);
@@ -71,7 +73,6 @@ TEST(ProfileCli, FailuresPrintOnlyTheMessage) {
         const char* err;
     } cases[] = {
         {"E20_one_pi_point.dat", "1000", 1, "Input at least 2 PI points\n"},
-        {"P08_twocrest_m1_slot9.dat", "1000 14+00", 1, "Input error\n"},
         {"missing.dat", "1000", 1, "Error reading input file\n"},
     };
     for (const auto& c : cases) {
@@ -83,6 +84,18 @@ TEST(ProfileCli, FailuresPrintOnlyTheMessage) {
     const CliResult usage = RunProfile("P08_twocrest_m1_slot9.dat", "");
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(usage.out, "");
+}
+
+TEST(ProfileCli, AnythingButANumberOrAStationIsAUsageErrorNamingIt) {
+    // Not a station: one or four digits after the plus sign, an exponent,
+    // infinity or a second sign in the station form, an empty argument.
+    for (const char* station : {"14+0", "1+4000", "14+00e1", "14+inf", "1+-00", "+1+00", "1+00+00", "",
+                                "nan", "12x", " "}) {
+        const CliResult r = RunProfile("P08_twocrest_m1_slot9.dat", std::string("1000 '") + station + "'");
+        EXPECT_EQ(r.status, 2) << station;
+        EXPECT_EQ(r.out, "") << station;
+        EXPECT_NE(r.err.find(std::string("\"") + station + "\""), std::string::npos) << r.err;
+    }
 }
 
 TEST(ProfileCli, EveryBundledExample) {

@@ -142,6 +142,39 @@ TEST(ParseReal, AcceptsNumbersOnly) {
     }
 }
 
+TEST(ParseStation, TakesNumbersAndStationsAsTheReportWritesThem) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {"1250.25", true, 1250.25}, {"12+50.25", true, 1250.25}, {"1+250", true, 1250},
+        {"-1+50", true, -150},      {"-0+50", true, -50},        {"0+00", true, 0},
+        {"12+50.", true, 1250},     {" 12+50 ", true, 1250},     {"1e+3", true, 1000},
+        {"1+250.125", true, 1250.125},
+        {"12+5", false, 0},         {"1+2500", false, 0},        {"+12+50", false, 0},
+        {"12+50e1", false, 0},      {"12+inf", false, 0},        {"12++50", false, 0},
+        {"12+-50", false, 0},       {"1 2+50", false, 0},        {"", false, 0},
+        {"+", false, 0},            {"-+50", false, 0},          {"12+50.2.5", false, 0},
+    };
+    for (const auto& c : cases) {
+        double value = -99;
+        EXPECT_EQ(ParseStation(c.text, value), c.ok) << '"' << c.text << '"';
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+    // The station form gives the plain number's value to the last bit.
+    for (const auto& [station, plain] : {std::pair{"12+50.1", "1250.1"}, std::pair{"987+65.4321", "98765.4321"},
+                                         std::pair{"5+000.3", "5000.3"}}) {
+        double a = 0, b = 0;
+        ASSERT_TRUE(ParseStation(station, a));
+        ASSERT_TRUE(ParseReal(plain, b));
+        EXPECT_EQ(a, b) << station;
+    }
+}
+
 TEST(ParseInt, AcceptsSignAndDigitsOnly) {
     struct Case {
         const char* text;

@@ -92,6 +92,9 @@ TEST(ValidateProject, AcceptsTheBoundaryValues) {
         {"gutter as flat as the pavement", [](Project& p) { p.GutterCrossSlope = 0.02; }, "OK"},
         {"no depressed gutter", [](Project& p) { p.GutterWidth = 0; }, "OK"},
         {"spread 1.0", [](Project& p) { p.DesignSpread = 1.0; }, "OK"},
+        {"interception ratio 1.0", [](Project& p) { p.DesignInterception = 1.0; }, "OK"},
+        {"spread criterion only", [](Project& p) { p.DesignInterception = 0; }, "OK"},
+        {"negative interception ratio", [](Project& p) { p.DesignInterception = -0.5; }, "OK"},
         {"equal PI stations", [](Project& p) { p.PIStation[2] = p.PIStation[1]; }, "OK"},
         {"a division without inflow needs no inflow data",
          [](Project& p) { p.InflowArea[2] = 0; p.InflowN[2] = 0; }, "OK"},
@@ -173,6 +176,16 @@ TEST(ValidateProject, ReportsTheFirstFailure) {
          }, "Input negative gutter width  -1.5"},
         {"small n", [](Project& p) { p.ManningN = 0.009; }, "Input Manning's n of 0.009 is too small!"},
         {"small spread", [](Project& p) { p.DesignSpread = 0.99; }, "Input Design Spread of 0.99 is too small!"},
+        {"small spread before a large ratio", [](Project& p) {
+             p.DesignSpread = 0.99;
+             p.DesignInterception = 2;
+         }, "Input Design Spread of 0.99 is too small!"},
+        {"ratio above 1", [](Project& p) { p.DesignInterception = 1.05; },
+         "Input Design Interception Ratio of 1.05 is larger than 1.0"},
+        {"ratio above 1 before the profile", [](Project& p) {
+             p.DesignInterception = 1.00001;
+             p.PICount = 1;
+         }, "Input Design Interception Ratio of 1 is larger than 1.0"},
         // profile
         {"one PI point", [](Project& p) {
              p.PICount = 1;

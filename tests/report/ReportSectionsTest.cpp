@@ -119,6 +119,7 @@ struct RowCase {
     int leftCount, rightCount;
     std::vector<double> stored;  // stations in stored order
     const char* expected;        // printed order, S the sump row
+    int runCase = 1;             // 2: flat bridge, whose sides keep strict intervals
 };
 
 class InletRowOrderTest : public ::testing::TestWithParam<RowCase> {};
@@ -130,6 +131,7 @@ TEST_P(InletRowOrderTest, EveryInletOnceInStationOrderWithTheSumpRowInPlace) {
     p.LocationMethod = static_cast<std::uint8_t>(c.method);
     p.LeftCount = c.leftCount;
     p.RightCount = c.rightCount;
+    p.RunCase = static_cast<std::uint8_t>(c.runCase);
     if (c.profileCase == 0) p.VertexStation[1] = 100;  // the first crest
     SetInlets(p, c.stored);
     const auto lines = WriteReport(p, kStamp);
@@ -157,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"RisingGrade", 2, 1, 1, 4, {500, 400, 200}, "2+00.00 4+00.00 5+00.00"},
         RowCase{"FallingGrade", 1, 3, 3, 0, {100, 200}, "1+00.00 2+00.00"},
         RowCase{"GivenInletJustBeforeTheSag", 3, 2, 2, 3, {100, 299.9995, 400}, "1+00.00 3+00.00 S 4+00.00"},
-        RowCase{"GivenInletJustPastTheSag", 3, 2, 2, 3, {100, 300.0005, 400}, "1+00.00 S 3+00.00 4+00.00"},
+        // within 0.001 ft of the sag: the left side's
+        RowCase{"GivenInletJustPastTheSag", 3, 2, 2, 3, {100, 300.0005, 400}, "1+00.00 3+00.00 S 4+00.00"},
+        RowCase{"GivenInletPastTheSagTolerance", 3, 2, 2, 3, {100, 300.0011, 400}, "1+00.00 S 3+00.00 4+00.00"},
+        RowCase{"GivenFlatBridgeInletJustPastTheSag", 3, 2, 2, 3, {100, 300.0005, 400}, "1+00.00 S 3+00.00 4+00.00", 2},
         RowCase{"GivenNothingBeforeTheSag", 3, 2, 1, 3, {400, 500}, "S 4+00.00 5+00.00"},
         RowCase{"GivenRightSideEvaluatedNone", 3, 2, 2, 1, {100, 700}, "1+00.00 7+00.00 S"},
         RowCase{"GivenInletBeforeTheFirstCrest", 0, 2, 0, 2, {50, 400}, "50.00 S 4+00.00"},

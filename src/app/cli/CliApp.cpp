@@ -1,4 +1,5 @@
 #include <iostream>
+#include <string>
 
 #include "app/cli/CliCommands.h"
 #include "model/Error.h"
@@ -8,6 +9,7 @@ namespace vorla::cli {
 int RunCli(int argc, const char* const* argv) {
     CLI::App app{"VORLA: drainage design of highway pavements and bridge decks"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("vorla-cli ") + VORLA_VERSION, "Print the version and exit");
     int status = kExitOk;
     RegisterModelCommands(app, status);
     RegisterCalcCommands(app, status);
@@ -19,6 +21,8 @@ int RunCli(int argc, const char* const* argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << "\n";

@@ -18,6 +18,12 @@ void RegisterProfileCommands(CLI::App& app, int& status);   // profile
 void RegisterRunCommands(CLI::App& app, int& status);       // run, drainage, save-results
 void RegisterPlotCommands(CLI::App& app, int& status);      // plot
 
+// Checks a STATION argument: a plain number or a station as the report
+// writes it; anything else is a usage error naming the argument.
+CLI::Validator StationArgument();
+// The value of a STATION argument that StationArgument accepted.
+double StationValue(const std::string& text);
+
 // Runs vorla-cli on argv; returns the exit status. Errors of the system go to
 // `err` alone; reports and results to `out`.
 int RunCli(int argc, const char* const* argv);

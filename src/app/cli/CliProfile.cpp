@@ -21,7 +21,7 @@ constexpr int kValueWidth = 10;
 constexpr int kElevationDecimals = 3;
 constexpr int kSlopeDecimals = 6;
 
-// One line per station in the order given, up to the first blank one, as the
+// One line per station in the order given, as the
 // calculator's grid shows them: elevation in the project's input units,
 // slopes as ratios.
 std::string ProfileGradeText(Project& p, const std::vector<std::string>& stations) {
@@ -30,10 +30,7 @@ std::string ProfileGradeText(Project& p, const std::vector<std::string>& station
     out << "Station\tElevation\tSlope\tCross Slope\n";
     AnalyzeProfile(p);
     for (const std::string& text : stations) {
-        if (IsBlank(text)) break;
-        double typed = 0;
-        if (!ParseReal(RemoveBlanks(text), typed)) ReportError("Input error");
-        const double x = typed / lf;
+        const double x = StationValue(text) / lf;
         out << text << '\t' << FormatTrimmed(kValueWidth, kElevationDecimals, ElevationAt(p, x) * lf) << '\t'
             << FormatTrimmed(kValueWidth, kSlopeDecimals, SlopeAt(p, x)) << '\t'
             << FormatTrimmed(kValueWidth, kSlopeDecimals, CrossSlopeAt(p, x)) << '\n';
@@ -51,7 +48,9 @@ void RegisterProfileCommands(CLI::App& app, int& status) {
     auto opt = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand("profile", "Profile grade calculator: elevation, slope and cross slope");
     cmd->add_option("FILE", opt->file, "Project file (.dat)")->required();
-    cmd->add_option("STATION", opt->stations, "Stations in the project's input units")->required();
+    cmd->add_option("STATION", opt->stations, "Stations in the project's input units (1250.25 or 12+50.25)")
+        ->required()
+        ->check(StationArgument());
     cmd->callback([opt, &status] {
         // The record is large: keep it off the stack.
         auto project = std::make_unique<Project>();

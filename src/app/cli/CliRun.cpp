@@ -17,9 +17,11 @@
 #include "hydraulics/GutterFlow.h"
 #include "hydraulics/Profile.h"
 #include "hydraulics/Runoff.h"
+#include "model/AtomicFile.h"
 #include "model/Error.h"
 #include "model/Format.h"
 #include "model/ProjectFile.h"
+#include "report/InletCsv.h"
 #include "report/Report.h"
 #include "report/ResultsJson.h"
 #include "report/SaveResults.h"
@@ -104,18 +106,10 @@ std::string ResultsJsonText(const Project& p, const std::vector<std::string>& wa
     return json.dump(1) + "\n";
 }
 
-void WriteTextFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) ReportError("Cannot write file " + path);
-    out << text;
-    out.close();
-    if (!out) ReportError("Cannot write file " + path);
-}
-
 void RegisterRun(CLI::App& app, int& status) {
     auto* cmd = app.add_subcommand("run", "Design a project and print its report");
     struct Options {
-        std::string file, answers, json, timeStamp;
+        std::string file, answers, json, csv, timeStamp;
         bool flatBridge = false;
         bool hasTimeStamp = false;
     };
@@ -124,6 +118,7 @@ void RegisterRun(CLI::App& app, int& status) {
     cmd->add_flag("--flat-bridge", opt->flatBridge, "Run the flat bridge case");
     cmd->add_option("--answers", opt->answers, "Answers of the run's questions (JSON)");
     cmd->add_option("--json", opt->json, "Write the results as JSON to this file");
+    cmd->add_option("--csv", opt->csv, "Write the report's inlet table as CSV to this file");
     auto* ts = cmd->add_option("--time-stamp", opt->timeStamp, "Text after \"Time Stamp:\"");
     cmd->callback([opt, ts, &status] {
         const auto run = DesignFile(opt->file, opt->flatBridge ? kRunFlatBridge : kRunPavement,
@@ -136,8 +131,9 @@ void RegisterRun(CLI::App& app, int& status) {
         std::ostringstream report;
         for (const std::string& line : WriteReport(run->project, stamp)) report << line << '\n';
         if (!opt->json.empty()) {
-            WriteTextFile(opt->json, ResultsJsonText(run->project, run->warnings));
+            WriteFileAtomically(opt->json, ResultsJsonText(run->project, run->warnings));
         }
+        if (!opt->csv.empty()) WriteFileAtomically(opt->csv, InletTableCsv(InletTableOf(run->project)));
         std::cout << report.str();
         std::cout.flush();
         status = kExitOk;
@@ -183,10 +179,7 @@ std::vector<std::string> DrainageLines(Project& p, const std::vector<std::string
     AccumulateSurfaceDrainage(p);
     const double sag = p.VertexStation[p.SagCurve];
     for (const std::string& text : stations) {
-        if (IsBlank(text)) break;  // the window reads rows up to the first blank station
-        double typed = 0;
-        if (!ParseReal(RemoveBlanks(text), typed)) ReportError("Input error");
-        const double x = typed / lf;
+        const double x = StationValue(text) / lf;
         p.CurrentSlope = SlopeAt(p, x);
         const double s = p.CurrentSlope;
         const double sx = CrossSlopeAt(p, x);
@@ -234,7 +227,9 @@ void RegisterDrainage(CLI::App& app, int& status) {
     };
     auto opt = std::make_shared<Options>();
     cmd->add_option("FILE", opt->file, "Project file (.dat)")->required();
-    cmd->add_option("STATION", opt->stations, "Stations as typed in the window")->required();
+    cmd->add_option("STATION", opt->stations, "Stations in the project's input units (1250.25 or 12+50.25)")
+        ->required()
+        ->check(StationArgument());
     cmd->callback([opt, &status] {
         auto p = std::make_unique<Project>();
         ReadProjectFile(opt->file, *p);
