@@ -17,6 +17,7 @@ void RegisterCalcCommands(CLI::App& app, int& status);      // calc spread|inlet
 void RegisterProfileCommands(CLI::App& app, int& status);   // profile
 void RegisterRunCommands(CLI::App& app, int& status);       // run, drainage, save-results
 void RegisterPlotCommands(CLI::App& app, int& status);      // plot
+void RegisterPdfCommands(CLI::App& app, int& status);       // pdf
 
 // Runs vorla-cli on argv; returns the exit status. Errors of the system go to
 // `err` alone; reports and results to `out`.
