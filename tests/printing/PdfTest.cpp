@@ -1,0 +1,245 @@
+// The PDF as a reader sees it: pages, paper, text and lengths on paper,
+// through poppler's command-line tools.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "../TestSupport.h"
+#include "PrintTestSupport.h"
+#include "graphics/Drawing.h"
+#include "model/ProjectFile.h"
+#include "printing/PdfCanvas.h"
+#include "printing/PlotPage.h"
+#include "printing/TlmfCanvas.h"
+#include "report/Report.h"
+
+namespace vorla {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunCli;
+using test::ScratchDir;
+using test::Slurp;
+
+constexpr const char* kStamp = "2000-01-01 00:00:00";
+const fs::path kExamples = fs::path(VORLA_SOURCE_DIR) / "examples";
+
+// Standard output of a shell command.
+std::string Shell(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+std::string PdfInfo(const fs::path& pdf, const std::string& key) {
+    const std::string info = Shell("pdfinfo " + test::Quote(pdf.string()) + " 2>&1");
+    std::smatch m;
+    if (!std::regex_search(info, m, std::regex(key + ":\\s*([^\\n]*)"))) return "";
+    return m[1];
+}
+
+// Runs of blanks become one blank, so the text can be compared however the
+// reader spaces the columns.
+std::string Squeezed(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+        if (blank) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::vector<std::string> ReportLines(const fs::path& report) {
+    std::vector<std::string> lines;
+    std::istringstream in(Slurp(report));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(CliPdf, ReportPagesHoldTheReportLinesPageByPage) {
+    const fs::path out = ScratchDir("pdf") / "report.pdf";
+    const auto r = RunCli({"pdf", "crest-sag-crest.dat", out.string(), "--time-stamp", kStamp},
+                          kExamples.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const auto lines = ReportLines(kExamples / "crest-sag-crest.report.txt");
+    // One page per page-break line, and one more.
+    std::vector<std::vector<std::string>> pages(1);
+    for (const std::string& line : lines) {
+        if (line.find(kPageBreakLine) != std::string::npos) pages.emplace_back();
+        else pages.back().push_back(line);
+    }
+    ASSERT_EQ(PdfInfo(out, "Pages"), std::to_string(pages.size()));
+    EXPECT_NE(PdfInfo(out, "Page size").find("612 x 792"), std::string::npos);
+    const std::string title = (kExamples / "crest-sag-crest.dat").lexically_normal().string();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        const std::string text = Squeezed(Shell("pdftotext -layout -f " + n + " -l " + n + " " +
+                                                test::Quote(out.string()) + " -"));
+        EXPECT_NE(text.find(title), std::string::npos) << "page " << n;
+        EXPECT_NE(text.find(std::string(kStamp) + " Page:" + n), std::string::npos);
+        // The page's lines in order, each whole.
+        std::size_t at = 0;
+        for (const std::string& line : pages[i]) {
+            const std::string s = Squeezed(line);
+            if (s.empty()) continue;
+            const std::size_t found = text.find(s, at);
+            ASSERT_NE(found, std::string::npos) << "page " << n << " lacks: " << line;
+            at = found + s.size();
+        }
+    }
+}
+
+TEST(CliPdf, PlotsAddThreeLandscapePagesAndA4IsHonoured) {
+    const fs::path out = ScratchDir("pdf") / "plots.pdf";
+    const auto r = RunCli({"pdf", "case3-sag-metric.dat", out.string(), "--plots", "--paper", "a4",
+                           "--time-stamp", kStamp},
+                          kExamples.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    int breaks = 0;
+    for (const std::string& line : ReportLines(kExamples / "case3-sag-metric.report.txt"))
+        breaks += line.find(kPageBreakLine) != std::string::npos;
+    ASSERT_EQ(PdfInfo(out, "Pages"), std::to_string(breaks + 1 + 3));
+    const std::string n = std::to_string(breaks + 2);
+    const std::string sizes =
+        Shell("pdfinfo -f 1 -l " + n + " " + test::Quote(out.string()) + " 2>&1");
+    EXPECT_NE(sizes.find("595.276 x 841.89"), std::string::npos) << sizes;
+    EXPECT_NE(sizes.find("841.89 x 595.276"), std::string::npos) << sizes;
+    const std::string plot = Squeezed(Shell("pdftotext -f " + n + " -l " + n + " " +
+                                            test::Quote(out.string()) + " -"));
+    EXPECT_NE(plot.find("File:case3-sag-metric.dat Horiz. Scale: 1\"="), std::string::npos)
+        << plot;
+    EXPECT_NE(plot.find("Input Profile"), std::string::npos);
+    EXPECT_NE(plot.find("ELEVATION"), std::string::npos);
+    EXPECT_NE(plot.find(kStamp), std::string::npos);
+}
+
+TEST(CliPdf, FailuresLeaveNoFile) {
+    const fs::path dir = ScratchDir("pdf_fail");
+    const fs::path out = dir / "none.pdf";
+    auto r = RunCli({"pdf", (dir / "missing.dat").string(), out.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    r = RunCli({"pdf", "crest-sag-crest.dat", out.string(), "--paper", "legal"}, kExamples.string());
+    EXPECT_EQ(r.status, 2);
+    r = RunCli({"pdf", "one-by-one-sag.dat", out.string()}, kExamples.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "This run asks questions: give their answers with --answers ANSWERS.json\n");
+    r = RunCli({"pdf", "crest-sag-crest.dat", (dir / "no-such-folder" / "x.pdf").string()},
+               kExamples.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_TRUE(fs::is_empty(dir));  // no temporary file left behind
+}
+
+// Black pixels of a gray PGM (P5) picture: first and last column of the
+// darkest row band.
+struct Span {
+    int left = -1, right = -1, rows = 0;
+};
+Span BlackSpan(const std::string& pgm) {
+    std::istringstream in(pgm);
+    std::string magic;
+    int w = 0, h = 0, max = 0;
+    in >> magic >> w >> h >> max;
+    in.get();
+    Span s;
+    std::vector<char> row(static_cast<std::size_t>(w));
+    for (int y = 0; y < h && in.read(row.data(), w); ++y) {
+        bool any = false;
+        for (int x = 0; x < w; ++x) {
+            if (static_cast<unsigned char>(row[static_cast<std::size_t>(x)]) < 128) {
+                if (s.left < 0 || x < s.left) s.left = x;
+                s.right = std::max(s.right, x);
+                any = true;
+            }
+        }
+        s.rows += any;
+    }
+    return s;
+}
+
+// A 100 ft line printed at 1" = 50' is 2 inches long on paper.
+TEST(PlotPage, PrintsAtTheStatedScale) {
+    GraphicsState state;
+    TDrawing drawing(state);
+    StartPicture(drawing);
+    drawing.AddLine(1, true, true, 1000, 500, 1100, 500);
+    const PrinterPage page = PageOfPaper(kLetterPaper, true);
+    PlotPrintJob job;
+    job.Scale = 50;
+    job.Centre = {1050, 500};
+    auto image = PrintPlotPage(drawing, page, job);
+
+    int lineLeft = INT_MAX, lineRight = INT_MIN, width = 0;
+    for (const auto& r : image->Records()) {
+        if (const auto* pen = dynamic_cast<const TlmfPen*>(r.get())) width = pen->Width;
+        if (const auto* l = dynamic_cast<const TlmfLine*>(r.get())) {
+            lineLeft = std::min({lineLeft, l->X, l->X2});
+            lineRight = std::max({lineRight, l->X, l->X2});
+        }
+    }
+    EXPECT_EQ(lineRight - lineLeft, 1200);  // 2 inches at 600 dots per inch
+    EXPECT_EQ(lineLeft, 6600 / 2 - 600);
+    EXPECT_EQ(width, 6);  // one screen pixel grown for the printer
+
+    const fs::path pdf = ScratchDir("pdf") / "scale.pdf";
+    const PaperSize sheet = OrientedPaper(kLetterPaper, true);
+    WritePdfFile(pdf.string(), {{image.get(), sheet.WidthPoints, sheet.HeightPoints}}, "scale");
+    const fs::path stem = pdf.parent_path() / "scale";
+    Shell("pdftoppm -r 100 -gray " + test::Quote(pdf.string()) + " " +
+          test::Quote(stem.string()));
+    const Span s = BlackSpan(Slurp(stem.string() + "-1.pgm"));
+    ASSERT_GE(s.left, 0);
+    EXPECT_NEAR(s.right - s.left + 1, 200, 2);  // 2 inches at 100 pixels per inch
+    EXPECT_NEAR(s.left, 550 - 100, 2);
+    EXPECT_LE(s.rows, 2);
+}
+
+TEST(PlotPage, HeaderNamesTheFileScaleAndRotation) {
+    EXPECT_EQ(PlotHeaderText("a.dat", 50, 0, " Vert. Scale: 1\"=5'"),
+              "File:a.dat Horiz. Scale: 1\"=50', Rotation:0\xC2\xB0 Vert. Scale: 1\"=5'");
+}
+
+// The fitted scale is the most detailed standard one: at the next smaller
+// horizontal scale the plot is wider than the page.
+TEST(PlotPage, FitsAtTheMostDetailedStandardScale) {
+    Project p;
+    ReadProjectFile((kExamples / "crest-sag-crest.dat").string(), p);
+    ConvertForRun(p);
+    GraphicsState state;
+    PlotSettings prepared;
+    PreparePlot(p, kPlotInput, prepared);
+    const PrinterPage page = PageOfPaper(kLetterPaper, true);
+    const FittedPlot fit = FitPlotToPage(p, prepared, state, page);
+    const auto& scales = StandardPlotScales();
+    const auto at = std::find(scales.begin(), scales.end(), fit.HScale);
+    ASSERT_NE(at, scales.end());
+    ASSERT_NE(at, scales.begin());
+    const double usable = 11 - 2 * kPlotMarginInches;
+    EXPECT_LE((fit.Drawing->XMax - fit.Drawing->XMin) / fit.HScale, usable);
+    EXPECT_LE((fit.Drawing->YMax - fit.Drawing->YMin) / fit.HScale, 8.5 - 2 * kPlotMarginInches);
+    PlotSettings finer = prepared;
+    TDrawing d(state);
+    StartPicture(d);
+    FinishPlot(p, *(at - 1), *(at - 1), finer, d);
+    EXPECT_GT((d.XMax - d.XMin) / *(at - 1), usable);
+    EXPECT_LE(fit.VScale, fit.HScale);
+}
+
+}  // namespace
+}  // namespace vorla
