@@ -29,8 +29,8 @@ bool FitsHeight(const TDrawing& d, double hScale, const PrinterPage& printer) {
 }  // namespace
 
 std::string PlotHeaderText(const std::string& fileName, double hScale, double angle,
-                           const std::string& extra) {
-    return "File:" + fileName + " Horiz. Scale: 1\"=" + FormatTrimmed(10, 4, hScale) + "'," +
+                           const std::string& extra, const std::string& unit) {
+    return "File:" + fileName + " Horiz. Scale: 1\"=" + FormatTrimmed(10, 4, hScale) + unit + "," +
            " Rotation:" + FormatTrimmed(10, 4, angle) + kDegreeSign + extra;
 }
 

@@ -26,8 +26,9 @@ struct PlotPrintJob {
 };
 
 // The header of a plot page: "File:" NAME " Horiz. Scale: 1\"=" S "'," ...
+// `unit` follows the scale: the foot mark, or " m" for a plot in metres.
 std::string PlotHeaderText(const std::string& fileName, double hScale, double angle,
-                           const std::string& extra);
+                           const std::string& extra, const std::string& unit = "'");
 
 // Records the drawing on one page of the printer's size. The drawing's own
 // graphics state is left as it was.

@@ -121,7 +121,9 @@ TEST(CliPdf, PlotsAddThreeLandscapePagesAndA4IsHonoured) {
     EXPECT_NE(sizes.find("841.89 x 595.276"), std::string::npos) << sizes;
     const std::string plot = Squeezed(Shell("pdftotext -f " + n + " -l " + n + " " +
                                             test::Quote(out.string()) + " -"));
-    EXPECT_NE(plot.find("File:case3-sag-metric.dat Horiz. Scale: 1\"="), std::string::npos)
+    EXPECT_TRUE(std::regex_search(
+        plot, std::regex("File:case3-sag-metric\\.dat Horiz\\. Scale: 1\"=[0-9]+ m, Rotation:0\xC2\xB0 "
+                         "Vert\\. Scale: 1\"=[0-9]+ m Input Profile")))
         << plot;
     EXPECT_NE(plot.find("Input Profile"), std::string::npos);
     EXPECT_NE(plot.find("ELEVATION"), std::string::npos);
@@ -213,6 +215,8 @@ TEST(PlotPage, PrintsAtTheStatedScale) {
 TEST(PlotPage, HeaderNamesTheFileScaleAndRotation) {
     EXPECT_EQ(PlotHeaderText("a.dat", 50, 0, " Vert. Scale: 1\"=5'"),
               "File:a.dat Horiz. Scale: 1\"=50', Rotation:0\xC2\xB0 Vert. Scale: 1\"=5'");
+    EXPECT_EQ(PlotHeaderText("b.dat", 12.5, 90, "", " m"),
+              "File:b.dat Horiz. Scale: 1\"=12.5 m, Rotation:90\xC2\xB0");
 }
 
 // The fitted scale is the most detailed standard one: at the next smaller
