@@ -104,6 +104,39 @@ TEST(CliPdf, ReportPagesHoldTheReportLinesPageByPage) {
     }
 }
 
+// Where poppler finds a word on page 1: its box's left and top, in points.
+struct WordBox {
+    double x = -1, y = -1;
+};
+WordBox FirstWord(const fs::path& pdf, const std::string& word) {
+    const std::string boxes = Shell("pdftotext -bbox -f 1 -l 1 " + test::Quote(pdf.string()) + " -");
+    std::smatch m;
+    const std::regex re("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" + word + "<");
+    if (!std::regex_search(boxes, m, re)) return {};
+    return {std::stod(m[1]), std::stod(m[2])};
+}
+
+// The header and the first line stand where the page layout puts them: at
+// 600 dots per inch the line height is 62 dots, the text starts two line
+// heights in, and the date starts 2h + the width of the date and " Page:999"
+// (28 characters of DejaVu Sans Mono) from the right edge.
+TEST(CliPdf, HeaderAndLinesStandAtTheirPlaces) {
+    const fs::path out = ScratchDir("pdf") / "places.pdf";
+    const auto r = RunCli({"pdf", "crest-sag-crest.dat", out.string(), "--time-stamp", kStamp},
+                          kExamples.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const double pointsPerDot = 72.0 / 600;
+    const WordBox title = FirstWord(out, "/[^<]*crest-sag-crest\\.dat");
+    EXPECT_NEAR(title.x, 0, 0.05);
+    EXPECT_NEAR(title.y, 0, 0.05);
+    const WordBox date = FirstWord(out, "2000-01-01");
+    EXPECT_NEAR(date.x, (5100 - 2 * 62 - 898) * pointsPerDot, 0.05);
+    EXPECT_NEAR(date.y, 0, 0.05);
+    const WordBox first = FirstWord(out, "VORLA");
+    EXPECT_NEAR(first.x, 2 * 62 * pointsPerDot, 0.05);
+    EXPECT_NEAR(first.y, 2 * 62 * pointsPerDot, 0.05);
+}
+
 TEST(CliPdf, PlotsAddThreeLandscapePagesAndA4IsHonoured) {
     const fs::path out = ScratchDir("pdf") / "plots.pdf";
     const auto r = RunCli({"pdf", "case3-sag-metric.dat", out.string(), "--plots", "--paper", "a4",
