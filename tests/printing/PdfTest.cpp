@@ -70,38 +70,60 @@ std::vector<std::string> ReportLines(const fs::path& report) {
     return lines;
 }
 
-TEST(CliPdf, ReportPagesHoldTheReportLinesPageByPage) {
-    const fs::path out = ScratchDir("pdf") / "report.pdf";
-    const auto r = RunCli({"pdf", "crest-sag-crest.dat", out.string(), "--time-stamp", kStamp},
-                          kExamples.string());
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "");
-    const auto lines = ReportLines(kExamples / "crest-sag-crest.report.txt");
-    // One page per page-break line, and one more.
-    std::vector<std::vector<std::string>> pages(1);
-    for (const std::string& line : lines) {
-        if (line.find(kPageBreakLine) != std::string::npos) pages.emplace_back();
-        else pages.back().push_back(line);
-    }
-    ASSERT_EQ(PdfInfo(out, "Pages"), std::to_string(pages.size()));
-    EXPECT_NE(PdfInfo(out, "Page size").find("612 x 792"), std::string::npos);
-    const std::string title = (kExamples / "crest-sag-crest.dat").lexically_normal().string();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        const std::string text = Squeezed(Shell("pdftotext -layout -f " + n + " -l " + n + " " +
-                                                test::Quote(out.string()) + " -"));
-        EXPECT_NE(text.find(title), std::string::npos) << "page " << n;
-        EXPECT_NE(text.find(std::string(kStamp) + " Page:" + n), std::string::npos);
-        // The page's lines in order, each whole.
-        std::size_t at = 0;
-        for (const std::string& line : pages[i]) {
-            const std::string s = Squeezed(line);
-            if (s.empty()) continue;
-            const std::size_t found = text.find(s, at);
-            ASSERT_NE(found, std::string::npos) << "page " << n << " lacks: " << line;
-            at = found + s.size();
+// The arguments an example needs besides its file (its NAME.args).
+std::vector<std::string> ExampleArgs(const std::string& name) {
+    std::vector<std::string> extra;
+    std::ifstream args(kExamples / (name + ".args"));
+    for (std::string a; args >> a;) extra.push_back(a);
+    return extra;
+}
+
+// Every example: its report page by page, then the three plot pages.
+TEST(CliPdf, EveryExampleHoldsItsReportPageByPageAndItsPlots) {
+    int projects = 0;
+    for (const auto& entry : fs::directory_iterator(kExamples)) {
+        if (entry.path().extension() != ".dat") continue;
+        ++projects;
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        const fs::path out = ScratchDir("pdf") / (name + ".pdf");
+        std::vector<std::string> args = {"pdf", name + ".dat", out.string(), "--plots",
+                                         "--time-stamp", kStamp};
+        for (const std::string& a : ExampleArgs(name)) args.push_back(a);
+        const auto r = RunCli(args, kExamples.string());
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        // One page per page-break line, and one more.
+        std::vector<std::vector<std::string>> pages(1);
+        for (const std::string& line : ReportLines(kExamples / (name + ".report.txt"))) {
+            if (line.find(kPageBreakLine) != std::string::npos) pages.emplace_back();
+            else pages.back().push_back(line);
         }
+        ASSERT_EQ(PdfInfo(out, "Pages"), std::to_string(pages.size() + 3));
+        EXPECT_NE(PdfInfo(out, "Page size").find("612 x 792"), std::string::npos);
+        const std::string title = entry.path().lexically_normal().string();
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            const std::string text = Squeezed(Shell("pdftotext -layout -f " + n + " -l " + n +
+                                                    " " + test::Quote(out.string()) + " -"));
+            EXPECT_NE(text.find(title), std::string::npos) << "page " << n;
+            EXPECT_NE(text.find(std::string(kStamp) + " Page:" + n), std::string::npos);
+            // The page's lines in order, each whole.
+            std::size_t at = 0;
+            for (const std::string& line : pages[i]) {
+                const std::string s = Squeezed(line);
+                if (s.empty()) continue;
+                const std::size_t found = text.find(s, at);
+                ASSERT_NE(found, std::string::npos) << "page " << n << " lacks: " << line;
+                at = found + s.size();
+            }
+        }
+        // Every font is embedded (pdffonts: the "emb" column says yes).
+        const std::string fonts = Shell("pdffonts " + test::Quote(out.string()));
+        EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
+        EXPECT_EQ(fonts.find(" no  "), std::string::npos) << fonts;
     }
+    EXPECT_GE(projects, 18);
 }
 
 // Where poppler finds a word on page 1: its box's left and top, in points.
