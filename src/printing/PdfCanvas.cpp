@@ -54,7 +54,8 @@ bool PdfCanvas::SetPen() {
     // Wide pens end and join round, as geometric printer pens do.
     cairo_set_line_cap(cr_, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr_, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-    const double u = dpi_ / kScreenPpi * width;
+    // Pattern lengths are screen pixels, never shorter than the pen is wide.
+    const double u = std::max(dpi_ / kScreenPpi, width);
     const double dash[] = {kDash * u, kGap * u};
     const double dot[] = {kDot * u, kDot * u};
     const double dashDot[] = {kDash * u, kGap * u / 2, kDot * u, kGap * u / 2};

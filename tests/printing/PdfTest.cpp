@@ -267,6 +267,42 @@ TEST(PlotPage, PrintsAtTheStatedScale) {
     EXPECT_LE(s.rows, 2);
 }
 
+// Every kind of record reaches the PDF; bytes that are not UTF-8 print as
+// Windows-1252 characters instead of breaking the document.
+TEST(WritePdf, DrawsEveryRecordAndKeepsForeignText) {
+    TlmfImage page(5100, 6600);
+    {
+        TlmfCanvas rec(page, PrintTextMetrics());
+        rec.fontName = "DejaVu Sans";
+        rec.fontHeight = 100;
+        rec.TextOut(600, 600, "Caf\xE9 \xB1 0.5\x94");
+        rec.fontAngle = 90;
+        rec.TextOut(600, 3000, "UPWARDS");
+        rec.fontAngle = 0;
+        rec.penWidth = 6;
+        rec.penStyle = kPenDashDot;
+        rec.Line(600, 1000, 3000, 1000);
+        rec.penStyle = kPenSolid;
+        rec.brushColor = kYellow;
+        rec.Rectangle(600, 1200, 1200, 1800);
+        rec.Ellipse(1400, 1200, 2000, 1800);
+        rec.Ellipse(2100, 1200, 2100, 1800);  // no area: nothing drawn
+        rec.Polygon({{2200, 1200}, {2800, 1200}, {2500, 1800}});
+        rec.Polyline({{600, 2000}, {1200, 2100}, {1800, 2000}});
+        rec.FillRect(600, 2200, 1200, 2300);
+        rec.SetPixel(5, 5, kRed);
+        rec.SetClipRect(0, 0, 2000, 6600);
+        rec.TextOut(600, 2400, "clipped");
+        rec.ResetClip();
+    }
+    const fs::path pdf = ScratchDir("pdf") / "records.pdf";
+    WritePdfFile(pdf.string(), {{&page, 612, 792}}, "records");
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
+    const std::string text = Shell("pdftotext " + test::Quote(pdf.string()) + " -");
+    EXPECT_NE(text.find("Caf\xC3\xA9 \xC2\xB1 0.5\xE2\x80\x9D"), std::string::npos) << text;
+    EXPECT_NE(text.find("UPWARDS"), std::string::npos) << text;
+}
+
 TEST(PlotPage, HeaderNamesTheFileScaleAndRotation) {
     EXPECT_EQ(PlotHeaderText("a.dat", 50, 0, " Vert. Scale: 1\"=5'"),
               "File:a.dat Horiz. Scale: 1\"=50', Rotation:0\xC2\xB0 Vert. Scale: 1\"=5'");
