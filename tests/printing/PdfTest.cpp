@@ -303,6 +303,37 @@ TEST(WritePdf, DrawsEveryRecordAndKeepsForeignText) {
     EXPECT_NE(text.find("UPWARDS"), std::string::npos) << text;
 }
 
+// Black and white prints every pen black; colour keeps colours and prints
+// white grey. Either way the drawing's own state is left alone.
+TEST(PlotPage, BlackAndWhiteOrColour) {
+    GraphicsState state;
+    TDrawing drawing(state);
+    StartPicture(drawing);  // white
+    drawing.AddLine(1, false, false, 0, 0, 100, 0);
+    drawing.AddColor(kRed, 1);
+    drawing.AddLine(1, false, false, 0, 10, 100, 10);
+    const PrinterPage page = PageOfPaper(kLetterPaper, true);
+    for (bool colour : {false, true}) {
+        PlotPrintJob job;
+        job.Scale = 50;
+        job.Centre = {50, 5};
+        job.Color = colour;
+        const auto image = PrintPlotPage(drawing, page, job);
+        std::vector<Color> lineColors;
+        Color pen = kBlack;
+        for (const auto& r : image->Records()) {
+            if (const auto* p = dynamic_cast<const TlmfPen*>(r.get())) pen = p->PenColor;
+            if (dynamic_cast<const TlmfLine*>(r.get())) lineColors.push_back(pen);
+        }
+        ASSERT_EQ(lineColors.size(), 2u);
+        EXPECT_EQ(lineColors[0], colour ? kGrey : kBlack);
+        EXPECT_EQ(lineColors[1], colour ? kRed : kBlack);
+    }
+    EXPECT_FALSE(state.BlackWhitePrinting);
+    EXPECT_FALSE(state.PrintJobRunning);
+    EXPECT_EQ(state.PrinterPixelFactor, 1);
+}
+
 TEST(PlotPage, HeaderNamesTheFileScaleAndRotation) {
     EXPECT_EQ(PlotHeaderText("a.dat", 50, 0, " Vert. Scale: 1\"=5'"),
               "File:a.dat Horiz. Scale: 1\"=50', Rotation:0\xC2\xB0 Vert. Scale: 1\"=5'");
