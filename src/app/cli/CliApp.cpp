@@ -16,6 +16,7 @@ int RunCli(int argc, const char* const* argv) {
     RegisterProfileCommands(app, status);
     RegisterRunCommands(app, status);
     RegisterPlotCommands(app, status);
+    RegisterPdfCommands(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

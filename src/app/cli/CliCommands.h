@@ -17,6 +17,7 @@ void RegisterCalcCommands(CLI::App& app, int& status);      // calc spread|inlet
 void RegisterProfileCommands(CLI::App& app, int& status);   // profile
 void RegisterRunCommands(CLI::App& app, int& status);       // run, drainage, save-results
 void RegisterPlotCommands(CLI::App& app, int& status);      // plot
+void RegisterPdfCommands(CLI::App& app, int& status);       // pdf
 
 // Checks a STATION argument: a plain number or a station as the report
 // writes it; anything else is a usage error naming the argument.

@@ -1,0 +1,138 @@
+// vorla-cli pdf: the printed report, and with --plots the three plots, as a
+// PDF file, made without a display from the same recorded pages the preview
+// window prints.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/cli/CliCommands.h"
+#include "engine/Asker.h"
+#include "engine/RunDesign.h"
+#include "engine/ScriptedAsker.h"
+#include "graphics/Plots.h"
+#include "model/Error.h"
+#include "model/Format.h"
+#include "model/ProjectFile.h"
+#include "printing/PdfCanvas.h"
+#include "printing/PlotPage.h"
+#include "printing/PrinterPage.h"
+#include "printing/TextPages.h"
+#include "report/Report.h"
+
+namespace vorla::cli {
+
+namespace {
+
+constexpr const char* kPdfNeedsAnswers =
+    "This run asks questions: give their answers with --answers ANSWERS.json";
+constexpr double kReportMargin = -1;  // two line heights, as "Print Results" prints
+
+// Answers no question; warnings go to standard error as they come.
+class PdfAsker : public Asker {
+public:
+    StationAnswer AskStation(const StationQuestion&) override { ReportError(kPdfNeedsAnswers); }
+    bool AskSatisfied(const SatisfiedQuestion&) override { ReportError(kPdfNeedsAnswers); }
+    bool AskFinish(const FinishQuestion&) override { ReportError(kPdfNeedsAnswers); }
+    bool AskSumpResults(const SumpResultsQuestion&) override { ReportError(kPdfNeedsAnswers); }
+    void ShowError(const std::string& message) override { std::cerr << message << "\n"; }
+    void ShowWarning(const std::string& message) override { std::cerr << message << "\n"; }
+};
+
+struct PdfOptions {
+    std::string file, out, answers, paper = "letter", timeStamp;
+    bool flatBridge = false, plots = false;
+};
+
+struct PlotKind {
+    int Code;
+    const char* Name;
+};
+constexpr PlotKind kPlotKinds[] = {
+    {kPlotInput, "Input Profile"}, {kPlotProfile, "Results Profile"}, {kPlotSpread, "Spread"}};
+
+// The plot of one kind on a landscape page at the most detailed standard
+// scales that fit it.
+std::unique_ptr<TlmfImage> PlotPage(const Project& source, PlotKind kind,
+                                    const std::string& fileName, const std::string& date,
+                                    const PrinterPage& page) {
+    auto p = std::make_unique<Project>(source);  // plots change the model's working fields
+    GraphicsState state;
+    PlotSettings prepared;
+    PreparePlot(*p, kind.Code, prepared);
+    const FittedPlot fit = FitPlotToPage(*p, prepared, state, page);
+    const TDrawing& d = *fit.Drawing;
+    PlotPrintJob job;
+    job.Scale = fit.HScale;
+    job.Centre = {(d.XMin + d.XMax) / 2, (d.YMin + d.YMax) / 2};
+    job.Date = date;
+    // A metric plot is drawn in metres: its scales are metres per inch.
+    const std::string unit = fit.Settings.PlotUnitIndex == 2 ? " m" : "'";
+    job.Header = PlotHeaderText(
+        fileName, fit.HScale, 0,
+        " Vert. Scale: 1\"=" + FormatTrimmed(10, 4, fit.VScale) + unit + "  " + kind.Name, unit);
+    return PrintPlotPage(*fit.Drawing, page, job);
+}
+
+int RunPdf(const PdfOptions& o, bool hasTimeStamp) {
+    auto input = std::make_unique<Project>();
+    ReadProjectFile(o.file, *input);
+    ConvertForRun(*input);
+    auto run = std::make_unique<Project>(*input);
+    const int runCase = o.flatBridge ? kRunFlatBridge : kRunPavement;
+    if (o.answers.empty()) {
+        PdfAsker asker;
+        RunDesign(*run, runCase, asker);
+    } else {
+        ScriptedAsker asker = ScriptedAsker::FromFile(o.answers, &std::cerr);
+        RunDesign(*run, runCase, asker);
+    }
+    if (run->RunError != 0) {
+        std::cerr << "Run aborted\n";
+        return kExitAborted;
+    }
+
+    const std::string stamp = hasTimeStamp ? o.timeStamp : CurrentTimeStamp();
+    const std::filesystem::path path = std::filesystem::absolute(o.file).lexically_normal();
+    const std::string title = path.string();
+    const PaperSize paper = o.paper == "a4" ? kA4Paper : kLetterPaper;
+
+    const PrinterPage portrait = PageOfPaper(paper, false);
+    std::vector<std::unique_ptr<TlmfImage>> pages = BuildTextPages(
+        WriteReport(*run, stamp), title, kReportMargin, stamp, portrait, PrintTextMetrics());
+    std::vector<PdfPage> pdf;
+    for (const auto& page : pages) pdf.push_back({page.get(), paper.WidthPoints, paper.HeightPoints});
+
+    if (o.plots) {
+        const PrinterPage landscape = PageOfPaper(paper, true);
+        const PaperSize sheet = OrientedPaper(paper, true);
+        for (const PlotKind& kind : kPlotKinds) {
+            const Project& source = kind.Code == kPlotInput ? *input : *run;
+            pages.push_back(PlotPage(source, kind, path.filename().string(), stamp, landscape));
+            pdf.push_back({pages.back().get(), sheet.WidthPoints, sheet.HeightPoints});
+        }
+    }
+    WritePdfFile(o.out, pdf, title);
+    return kExitOk;
+}
+
+}  // namespace
+
+void RegisterPdfCommands(CLI::App& app, int& status) {
+    auto* cmd = app.add_subcommand(
+        "pdf", "Design a project and write its printed report (and plots) as a PDF file");
+    auto o = std::make_shared<PdfOptions>();
+    cmd->add_option("FILE", o->file, "Project file (.dat)")->required();
+    cmd->add_option("OUT", o->out, "PDF file to write")->required();
+    cmd->add_flag("--flat-bridge", o->flatBridge, "Run the flat bridge case");
+    cmd->add_option("--answers", o->answers, "Answers of the run's questions (JSON)");
+    cmd->add_flag("--plots", o->plots, "Add the input, results-profile and spread plots");
+    cmd->add_option("--paper", o->paper, "Paper size: letter (default) or a4")
+        ->check(CLI::IsMember({"letter", "a4"}));
+    auto* ts = cmd->add_option("--time-stamp", o->timeStamp,
+                               "Text after \"Time Stamp:\" and the date of the page headers");
+    cmd->callback([o, ts, &status] { status = RunPdf(*o, ts->count() > 0); });
+}
+
+}  // namespace vorla::cli
