@@ -12,6 +12,24 @@ target_link_libraries(vorla_ui PUBLIC Qt6::Widgets ${VORLA_CORE})
 add_executable(vorla ${CMAKE_SOURCE_DIR}/src/app/gui/main.cpp)
 target_link_libraries(vorla PRIVATE vorla_ui)
 
+# The help pages: copied to help/ beside the built program (the program and
+# the tests find them there) and installed to share/vorla/help.
+include(GNUInstallDirs)
+file(GLOB vorla_help_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/help/*)
+set(vorla_help_stamp ${CMAKE_CURRENT_BINARY_DIR}/vorla_help_pages.stamp)
+add_custom_command(OUTPUT ${vorla_help_stamp}
+  COMMAND ${CMAKE_COMMAND} -E remove_directory $<TARGET_FILE_DIR:vorla>/help
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/docs/help $<TARGET_FILE_DIR:vorla>/help
+  COMMAND ${CMAKE_COMMAND} -E touch ${vorla_help_stamp}
+  DEPENDS ${vorla_help_pages}
+  COMMENT "Copying the help pages beside the program")
+add_custom_target(vorla_help_pages DEPENDS ${vorla_help_stamp})
+add_dependencies(vorla_ui vorla_help_pages)
+target_compile_definitions(vorla_ui PRIVATE
+  VORLA_INSTALLED_HELP_DIR="${CMAKE_INSTALL_FULL_DATADIR}/vorla/help")
+install(TARGETS vorla RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorla/help)
+
 if(VORLA_TESTS)
   enable_testing()
   file(GLOB vorla_ui_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/ui/*.cpp)

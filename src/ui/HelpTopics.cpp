@@ -1,0 +1,256 @@
+#include "ui/HelpTopics.h"
+
+#include <array>
+#include <system_error>
+
+#include "model/Project.h"
+
+namespace vorla {
+
+namespace {
+
+struct NamedPage {
+    std::string_view name;
+    const char* page;
+};
+
+// Edits, radio buttons, option groups and the picker.
+constexpr std::array<NamedPage, 45> kControlPages = {{
+    {"ProjectEd", "MH2900.html"},
+    {"RainEd", "MH3006.html"},
+    {"nPIEd", "MH3009.html"},
+    {"nDrainEd", "MH3010.html"},
+    {"nOGInletEd", "MH3011.html"},
+    {"nTypeEd", "MH3016.html"},
+    {"XSlopeEd", "MH3012.html"},
+    {"nEd", "MH3015.html"},
+    {"GXSlopeEd", "MH3013.html"},
+    {"GWEd", "MH3014.html"},
+    {"SpreadEd", "MH3041.html"},
+    {"InterceptEd", "MH3050.html"},
+    {"K1Ed", "MH3008.html"},
+    {"K2Ed", "MH3008.html"},
+    {"K3Ed", "MH3008.html"},
+    {"SumpTypeEd", "MH3043.html"},
+    {"SumpQEd", "MH3044.html"},
+    {"ComboBox1", "MH3032.html"},
+    {"LocationMethod", "MH2901.html"},
+    {"RunoffMethod", "MH2910.html"},
+    {"ProfileMethod", "MH2915.html"},
+    {"CrossSlopeOption", "MH3090.html"},
+    {"UnitOption", "MH2940.html"},
+    {"RainfallOption", "MH2920.html"},
+    {"RainfallInputOption", "MH2930.html"},
+    {"RadioButton1", "MH2901.html"},
+    {"RadioButton2", "MH2901.html"},
+    {"RadioButton3", "MH2901.html"},
+    {"RadioButton4", "MH2910.html"},
+    {"RadioButton5", "MH2910.html"},
+    {"RadioButton6", "MH2910.html"},
+    {"RadioButton7", "MH2915.html"},
+    {"RadioButton8", "MH2915.html"},
+    {"RadioButton9", "MH2915.html"},
+    {"RadioButton10", "MH3090.html"},
+    {"RadioButton11", "MH3090.html"},
+    {"RadioButton12", "MH2940.html"},
+    {"RadioButton13", "MH2940_1.html"},
+    {"RadioButton14", "MH2940.html"},
+    {"RadioButton15", "MH2920.html"},
+    {"RadioButton16", "MH2920.html"},
+    {"RadioButton17", "MH2930.html"},
+    {"RadioButton18", "MH2930.html"},
+    {"Memo1", kHelpContentsPage},
+    {"PageControl1", kHelpContentsPage},
+}};
+
+// The grids' own pages, by grid number 1..6.
+constexpr std::array<const char*, 6> kGridPages = {
+    "MH3017.html", "MH3100.html", "MH3020.html", "MH3032.html", "MH3037.html", "MH3025.html"};
+
+struct Column {
+    const char* hint;
+    const char* page;
+};
+
+constexpr std::array<Column, 3> kProfileColumn3 = {{
+    {"Vertical curve rate of curvature in ft (m), first one and last one 0.0)", "MH3019.html"},
+    {"Enter curve length in ft (m), first one and last one 0.0", "MH3052.html"},
+    {"Enter 1 if the point is in tangent, enter 2 if point is in curve", "MH3053.html"},
+}};
+
+constexpr std::array<Column, 7> kDrainageColumns = {{
+    {"Drainage subdivision ENDING station in ft (m), <F1> for more detials", "MH3020.html"},
+    {"Width of pavement that drain to the gutter in ft (m)", "MH3021.html"},
+    {"Pavement runoff coefficient", "MH3022.html"},
+    {"Width of the area outside of the pavement that drain to the gutter in ft (m)", "MH3023.html"},
+    {"Runoff coefficient of the area outside of the pavement", "MH3024.html"},
+    {"Drainage area of the point inflow in ft^2/1000 (m^2/1000)", "MH3027.html"},
+    {"Runoff coefficient of the point inflow drainage area", "MH3028.html"},
+}};
+
+constexpr std::array<Column, 5> kInletTypeColumns = {{
+    {"Inlet type ID, use pick list to select", "MH3032.html"},
+    {"Length of the grate in the flow direction in ft (m)", "MH3033.html"},
+    {"Width of the grate perpendicular to flow direction in ft (m)", "MH3034.html"},
+    {"Curb opening length in ft (m). Enter 0 if not applicable", "MH3035.html"},
+    {"Curb opening height in ft (m). Enter 0 if not applicable", "MH3036.html"},
+}};
+
+// The slope of the adjacent area is explained on the grid's own page (the
+// curb opening length page would be no help there).
+constexpr std::array<Column, 5> kTcColumns = {{
+    {"Slope of the area outside the pavement that drain to the gutter", "MH3025.html"},
+    {"Manning's roughness of the area outside the pavement", "MH3026.html"},
+    {"Flow path length in feet (m) of the point inflow area", "MH3029.html"},
+    {"Ground slope of the point inflow area", "MH3030.html"},
+    {"Manning's roughness of the point inflow area", "MH3031.html"},
+}};
+
+constexpr Column kInletStation{"Inlet station starting from lower station, in ft (m)", "MH3037.html"};
+constexpr Column kInletTypeNo{"Inlet type number", "MH3038.html"};
+constexpr Column kInletValue{"Inlet discharge/Tc", "MH3039.html"};
+
+template <std::size_t N>
+Column Pick(const std::array<Column, N>& cols, int col) {
+    if (col < 1 || col > static_cast<int>(N)) return {nullptr, nullptr};
+    return cols[static_cast<std::size_t>(col - 1)];
+}
+
+Column ColumnOf(int grid, int col, const Project& p) {
+    const bool given = p.LocationMethod == 2;
+    switch (grid) {
+        case 1:
+            if (col == 1) return {"Station of the PI point in ft (m), Sta. 14+00 enter as 1400", "MH3017.html"};
+            if (col == 2) return {"Elevation of PI point in ft (m)", "MH3018.html"};
+            if (col == 3 && p.ProfileMethod >= 1 && p.ProfileMethod <= 3)
+                return kProfileColumn3[static_cast<std::size_t>(p.ProfileMethod - 1)];
+            break;
+        case 2:
+            if (col == 1) return {"Station where the cross slope begin to change linearly, ft (m)", "MH3100.html"};
+            if (col == 2) return {"Cross slope at the station", "MH3101.html"};
+            break;
+        case 3: return Pick(kDrainageColumns, col);
+        case 4: return Pick(kInletTypeColumns, col);
+        case 5:
+            if (col == 1) return given ? kInletStation : kInletTypeNo;
+            if (col == 2) return given ? kInletTypeNo : kInletValue;
+            if (col == 3) return kInletValue;
+            break;
+        case 6: return Pick(kTcColumns, col);
+        default: break;
+    }
+    return {nullptr, nullptr};
+}
+
+const std::vector<HelpTopic> kTopics = {
+    {kHelpContentsPage, "Contents"},
+    {kHelpHowToPage, "How to use help"},
+    {"MH2900.html", "Project description"},
+    {"MH2901.html", "Inlet location method"},
+    {"MH2910.html", "Method of computing runoff Q"},
+    {"MH2915.html", "Method of input profile grade"},
+    {"MH3090.html", "Cross slope option"},
+    {"MH2940.html", "Unit option"},
+    {"MH2940_1.html", "English input, metric output"},
+    {"MH2920.html", "Rainfall option"},
+    {"MH2930.html", "Intensity/Tc input option"},
+    {"MH3006.html", "Rainfall intensity or time of concentration"},
+    {"MH3008.html", "Rainfall I-D-F curve parameters K1, K2, K3"},
+    {"MH3009.html", "No. of PIs or elevation points"},
+    {"MH3010.html", "No. of drainage area divisions"},
+    {"MH3011.html", "No. of on-grade inlets"},
+    {"MH3016.html", "No. of inlet types"},
+    {"MH3012.html", "Pavement cross slope"},
+    {"MH3015.html", "Manning's n value"},
+    {"MH3013.html", "Gutter cross slope"},
+    {"MH3014.html", "Gutter width"},
+    {"MH3041.html", "Design spread"},
+    {"MH3050.html", "Interception ratio"},
+    {"MH3017.html", "Profile: PI station"},
+    {"MH3018.html", "Profile: PI elevation"},
+    {"MH3019.html", "Profile: curve K-value"},
+    {"MH3052.html", "Profile: curve length"},
+    {"MH3053.html", "Profile: point ID"},
+    {"MH3100.html", "Varied cross slope: station"},
+    {"MH3101.html", "Varied cross slope: cross slope"},
+    {"MH3020.html", "Drainage area: ending station"},
+    {"MH3021.html", "Drainage area: pavement width"},
+    {"MH3022.html", "Drainage area: pavement runoff C"},
+    {"MH3023.html", "Drainage area: adjacent area width"},
+    {"MH3024.html", "Drainage area: adjacent area runoff C"},
+    {"MH3027.html", "Drainage area: point inflow area"},
+    {"MH3028.html", "Drainage area: point inflow runoff C"},
+    {"MH3025.html", "Tc: slope of the adjacent area"},
+    {"MH3026.html", "Tc: Manning's n of the adjacent area"},
+    {"MH3029.html", "Tc: point inflow flow length"},
+    {"MH3030.html", "Tc: point inflow slope"},
+    {"MH3031.html", "Tc: Manning's n of the point inflow"},
+    {"MH3032.html", "Inlet type: type ID"},
+    {"MH3033.html", "Inlet type: grate length"},
+    {"MH3034.html", "Inlet type: grate width"},
+    {"MH3035.html", "Inlet type: curb opening length"},
+    {"MH3036.html", "Inlet type: curb opening height"},
+    {"MH3037.html", "Inlet info: inlet station"},
+    {"MH3038.html", "Inlet info: inlet type number"},
+    {"MH3039.html", "Inlet info: discharge, intensity or Tc"},
+    {"MH3043.html", "Sump inlet type No."},
+    {"MH3044.html", "Sump inlet discharge"},
+    {"Utilities.html", "Utility calculators"},
+};
+
+bool HoldsContents(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder / kHelpContentsPage, ec);
+}
+
+}  // namespace
+
+std::string HelpPageOfKeyword(std::string_view keyword) {
+    if (keyword.substr(0, kHelpKeywordPrefix.size()) == kHelpKeywordPrefix) keyword.remove_prefix(kHelpKeywordPrefix.size());
+    return std::string(keyword);
+}
+
+std::string HelpKeyword(std::string_view page) { return std::string(kHelpKeywordPrefix) + std::string(page); }
+
+std::string HelpPageOfControl(std::string_view objectName) {
+    for (const NamedPage& e : kControlPages)
+        if (e.name == objectName) return e.page;
+    for (int n = 1; n <= 6; ++n)
+        if (objectName == "StringGrid" + std::to_string(n)) return GridDefaultHelpPage(n);
+    return {};
+}
+
+std::string GridDefaultHelpPage(int grid) {
+    if (grid < 1 || grid > static_cast<int>(kGridPages.size())) return {};
+    return kGridPages[static_cast<std::size_t>(grid - 1)];
+}
+
+GridColumnHelp GridColumnHelpOf(int grid, int col, const Project& project) {
+    const Column c = ColumnOf(grid, col, project);
+    if (!c.hint) return {nullptr, GridDefaultHelpPage(grid)};
+    return {c.hint, c.page};
+}
+
+const std::vector<HelpTopic>& AllHelpTopics() { return kTopics; }
+
+std::vector<std::filesystem::path> HelpFolderCandidates(const std::filesystem::path& programFolder) {
+    std::vector<std::filesystem::path> out;
+    // A relative folder would resolve against the working folder: not used.
+    if (programFolder.is_absolute()) {
+        out.push_back(programFolder / "help");
+        out.push_back((programFolder / ".." / "share" / "vorla" / "help").lexically_normal());
+    }
+#ifdef VORLA_INSTALLED_HELP_DIR
+    const std::filesystem::path installed(VORLA_INSTALLED_HELP_DIR);
+    if (installed.is_absolute()) out.push_back(installed);
+#endif
+    return out;
+}
+
+std::filesystem::path FindHelpFolder(const std::filesystem::path& programFolder) {
+    for (const std::filesystem::path& folder : HelpFolderCandidates(programFolder))
+        if (HoldsContents(folder)) return folder;
+    return {};
+}
+
+}  // namespace vorla

@@ -1,0 +1,76 @@
+// Which help page explains which control, and where the help pages live.
+// No Qt here: the tables are plain data that the main window (F1, the column
+// hints of the grids) and the tests share.
+//
+// A help keyword is "HTML/" followed by a page file name ("HTML/MH3017.html");
+// the page is the keyword without that prefix. Functions here answer with
+// page names; HelpKeyword() gives the keyword of a page.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorla {
+
+struct Project;
+
+inline constexpr std::string_view kHelpKeywordPrefix = "HTML/";
+inline constexpr const char* kHelpContentsPage = "Vorla2.html";  // Help > Contents
+inline constexpr const char* kHelpHowToPage = "gethelp.html";    // Help > How to use help
+
+// "HTML/MH3017.html" -> "MH3017.html"; a name without the prefix is returned
+// unchanged.
+std::string HelpPageOfKeyword(std::string_view keyword);
+// "MH3017.html" -> "HTML/MH3017.html".
+std::string HelpKeyword(std::string_view page);
+
+// The page of a control of the main window by its object name: the edits
+// ("ProjectEd", "RainEd", ..., "SumpQEd"), the radio buttons
+// ("RadioButton1".."RadioButton18": the page of their group, and
+// "MH2940_1.html" for "English input, Metric output"), the option groups by
+// the option they set ("LocationMethod", "RunoffMethod", "ProfileMethod",
+// "CrossSlopeOption", "UnitOption", "RainfallOption", "RainfallInputOption"),
+// the grids ("StringGrid1".."StringGrid6": the grid's own default page) and
+// the inlet picker "ComboBox1". Empty for any other name.
+std::string HelpPageOfControl(std::string_view objectName);
+
+// Grids are numbered as their controls: 1 profile, 2 varied cross slope,
+// 3 drainage area, 4 inlet type, 5 inlet info, 6 time of concentration.
+struct GridColumnHelp {
+    const char* hint = nullptr;  // the status-bar text; null: the column has none
+    std::string page;            // help page: the column's, else the grid's own
+};
+
+// The grid's own page (profile MH3017, varied cross slope MH3100, drainage
+// area MH3020, time of concentration MH3025, inlet type MH3032, inlet info
+// MH3037); empty for a grid number outside 1..6.
+std::string GridDefaultHelpPage(int grid);
+
+// The status-bar hint and page of a grid column. The profile grid's column 3
+// depends on `ProfileMethod` and the inlet info grid's columns on
+// `LocationMethod` of the project. Column 0, columns without a hint and an
+// unknown grid give no hint and the grid's own page.
+GridColumnHelp GridColumnHelpOf(int grid, int col, const Project& project);
+
+// Every page the program can open (keywords, grid columns, the contents and
+// the how-to page), each once, in the order of the contents page.
+struct HelpTopic {
+    const char* page;
+    const char* title;  // as the contents page lists it
+};
+const std::vector<HelpTopic>& AllHelpTopics();
+
+// ---- where the pages live ----
+
+// The folders searched for the pages, in order: "help" beside the program
+// (the build folder, or a program unpacked with its pages), then the
+// installed data folder "../share/vorla/help" relative to the program's
+// folder, then the data folder the build was configured to install into.
+// Never the working folder.
+std::vector<std::filesystem::path> HelpFolderCandidates(const std::filesystem::path& programFolder);
+// The first candidate holding the contents page; empty when none does.
+std::filesystem::path FindHelpFolder(const std::filesystem::path& programFolder);
+
+}  // namespace vorla

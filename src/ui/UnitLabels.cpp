@@ -1,0 +1,115 @@
+#include "ui/UnitLabels.h"
+
+#include <array>
+
+#include "model/Project.h"
+
+namespace vorla {
+
+namespace {
+
+struct NamedUnit {
+    std::string_view name;
+    UnitKind kind;
+};
+
+// RainEd is decided by the rainfall option, below.
+constexpr std::array<NamedUnit, 9> kEditUnits = {{
+    {"XSlopeEd", UnitKind::Slope},
+    {"GXSlopeEd", UnitKind::Slope},
+    {"GWEd", UnitKind::Length},
+    {"SpreadEd", UnitKind::Length},
+    {"K1Ed", UnitKind::Intensity},
+    {"K2Ed", UnitKind::Time},
+    {"SumpQEd", UnitKind::Discharge},
+    {"nEd", UnitKind::None},
+    {"InterceptEd", UnitKind::None},
+}};
+
+UnitKind InletValueUnit(const Project& p) {
+    if (p.RunoffMethod == 1) return UnitKind::Discharge;
+    if (p.RunoffMethod == 2) return p.RainfallOption == 2 ? UnitKind::Time : UnitKind::Intensity;
+    return UnitKind::None;
+}
+
+}  // namespace
+
+int InputUnitSystem(int unitOption) { return unitOption == 2 ? kMetric : kEnglish; }
+
+std::string UnitText(UnitKind kind, int system) {
+    const bool metric = system == kMetric;
+    switch (kind) {
+        case UnitKind::None: return {};
+        case UnitKind::Length: return metric ? "m" : "ft";
+        case UnitKind::Intensity: return metric ? "mm/hr" : "in/hr";
+        case UnitKind::Discharge: return metric ? "cms" : "cfs";
+        case UnitKind::Time: return "min";
+        case UnitKind::Slope: return metric ? "m/m" : "ft/ft";
+        case UnitKind::Area: return metric ? "ha" : "acre";
+        case UnitKind::SurfaceArea: return metric ? "m^2" : "ft^2";
+        case UnitKind::InflowArea: return metric ? "1000 m^2" : "1000 ft^2";
+    }
+    return {};
+}
+
+std::string WithUnit(std::string_view caption, UnitKind kind, int system) {
+    const std::string unit = UnitText(kind, system);
+    std::string out(caption);
+    if (!unit.empty()) out += " (" + unit + ")";
+    return out;
+}
+
+UnitKind UnitOfControl(std::string_view objectName, const Project& project) {
+    if (objectName == "RainEd") return project.RainfallOption == 2 ? UnitKind::Time : UnitKind::Intensity;
+    for (const NamedUnit& e : kEditUnits)
+        if (e.name == objectName) return e.kind;
+    return UnitKind::None;
+}
+
+UnitKind GridColumnUnit(int grid, int col, const Project& p) {
+    using K = UnitKind;
+    switch (grid) {
+        case 1:
+            if (col == 1 || col == 2) return K::Length;
+            if (col == 3) return p.ProfileMethod == 3 ? K::None : K::Length;
+            break;
+        case 2:
+            if (col == 1) return K::Length;
+            if (col == 2) return K::Slope;
+            break;
+        case 3: {
+            static constexpr std::array<K, 7> kCols = {K::Length, K::Length, K::None, K::Length,
+                                                       K::None, K::InflowArea, K::None};
+            if (col >= 1 && col <= 7) return kCols[static_cast<std::size_t>(col - 1)];
+            break;
+        }
+        case 4:
+            if (col >= 2 && col <= 5) return K::Length;
+            break;
+        case 5:
+            if (p.LocationMethod == 2) {
+                if (col == 1) return K::Length;
+                if (col == 3) return InletValueUnit(p);
+            } else if (col == 2) {
+                return InletValueUnit(p);
+            }
+            break;
+        case 6: {
+            static constexpr std::array<K, 5> kCols = {K::Slope, K::None, K::Length, K::Slope, K::None};
+            if (col >= 1 && col <= 5) return kCols[static_cast<std::size_t>(col - 1)];
+            break;
+        }
+        default: break;
+    }
+    return K::None;
+}
+
+std::string ControlUnitText(std::string_view objectName, const Project& project) {
+    return UnitText(UnitOfControl(objectName, project), InputUnitSystem(project.UnitOption));
+}
+
+std::string GridColumnUnitText(int grid, int col, const Project& project) {
+    return UnitText(GridColumnUnit(grid, col, project), InputUnitSystem(project.UnitOption));
+}
+
+}  // namespace vorla

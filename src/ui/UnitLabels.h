@@ -1,0 +1,52 @@
+// The unit text shown beside an edit or in a grid heading, for the project's
+// unit option. Captions keep their own texts; the unit is added to them.
+// No Qt here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorla {
+
+struct Project;
+
+// What a value measures, as far as its unit goes.
+enum class UnitKind {
+    None,         // counts, codes, runoff coefficients, Manning's n, ratios
+    Length,       // stations, elevations, widths, lengths, curve K: ft / m
+    Intensity,    // rainfall intensity, I-D-F K1: in/hr / mm/hr
+    Discharge,    // cfs / cms
+    Time,         // time of concentration, I-D-F K2: min
+    Slope,        // cross slopes and ground slopes: ft/ft / m/m
+    Area,         // acre / ha
+    SurfaceArea,  // ft^2 / m^2
+    InflowArea,   // a point inflow's area in thousands: 1000 ft^2 / 1000 m^2
+};
+
+// The unit system of the values typed on the project tabs: metric (2) for
+// "Metric (SI) I/O" (UnitOption 2), else English (1). "English input,
+// Metric output" takes English input; only its report is metric.
+int InputUnitSystem(int unitOption);
+
+// "ft", "m", "in/hr", ...; empty for UnitKind::None. system: 1 English,
+// 2 metric (any other value is taken as English).
+std::string UnitText(UnitKind kind, int system);
+// caption + " (" + unit + ")", or the caption unchanged when the kind has
+// no unit: WithUnit("Station", Length, 2) == "Station (m)".
+std::string WithUnit(std::string_view caption, UnitKind kind, int system);
+
+// The unit kind of an edit of the main window, by object name ("GWEd",
+// "RainEd", ...). "RainEd" holds an intensity or, with `RainfallOption` 2,
+// a time of concentration. Unknown names give None.
+UnitKind UnitOfControl(std::string_view objectName, const Project& project);
+// The unit kind of a grid column (grids numbered as in HelpTopics.h). The
+// profile grid's column 3 follows `ProfileMethod`, the inlet info grid's
+// columns `LocationMethod`, `RunoffMethod` and `RainfallOption`.
+UnitKind GridColumnUnit(int grid, int col, const Project& project);
+
+// Convenience: the unit text of an edit or grid column for the project's
+// unit option.
+std::string ControlUnitText(std::string_view objectName, const Project& project);
+std::string GridColumnUnitText(int grid, int col, const Project& project);
+
+}  // namespace vorla
