@@ -138,7 +138,7 @@ const FormField kFields[] = {
 
 const FormList kLists[] = {
     {C::ProfileGrid, 1, 101, C::PICountEdit, kListCapacity, [](const Project& p) { return int(p.PICount); }},
-    {C::SuperGrid, 1, 51, C::None, kSuperCapacity, [](const Project& p) { return int(p.SuperCount); },
+    {C::SuperGrid, 1, kSuperCapacity + 1, C::None, kSuperCapacity, [](const Project& p) { return int(p.SuperCount); },
      [](Project& p, int n) { p.SuperCount = static_cast<std::uint8_t>(n); }},
     {C::DrainageGrid, 2, 101, C::DrainCountEdit, kListCapacity, [](const Project& p) { return int(p.DrainCount); }},
     {C::TcGrid, 2, 52, C::DrainCountEdit, kListCapacity, [](const Project& p) { return int(p.DrainCount); }},

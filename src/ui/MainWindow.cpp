@@ -9,6 +9,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -35,13 +38,21 @@ constexpr const char* kHelpContents = "HTML/Vorla2.html";
 constexpr const char* kHowToUseHelp = "HTML/gethelp.html";
 constexpr const char* kNoNameWarning = "Please save the NONAME input file before running the program!";
 constexpr const char* kFileFilter = "VORLA input file: *.dat (*.dat)";
+constexpr const char* kReportFilter = "Text file: *.txt (*.txt);;All files (*)";
+constexpr const char* kProgramName = "VORLA";
+// The smallest window: the form tabs scroll below it.
+constexpr int kMinimumWidth = 640;
+constexpr int kMinimumHeight = 420;
 constexpr int kSplashMs = 1000;
 
-QString AddDatExtension(const QString& fileName) {
+// The absolute name of the file, with the extension added when it has none.
+QString WithExtension(const QString& fileName, const char* extension) {
     const QFileInfo info(fileName);
-    const std::string name = AddExtension(info.fileName().toStdString(), "dat");
-    return QDir(info.path()).filePath(ToQ(name));
+    const std::string name = AddExtension(info.fileName().toStdString(), extension);
+    return QDir::cleanPath(QFileInfo(QDir(info.path()).filePath(ToQ(name))).absoluteFilePath());
 }
+
+QString AddDatExtension(const QString& fileName) { return WithExtension(fileName, "dat"); }
 
 }  // namespace
 
@@ -73,6 +84,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
         statusBar()->showMessage(text);
     });
     connect(document_.get(), &ProjectDocument::designedChanged, this, [this] { EnableResultsCommands(); });
+    connect(editor_, &ProjectEditor::edited, document_.get(), [this] { document_->SetModified(true); });
+    connect(document_.get(), &ProjectDocument::modifiedChanged, this, &QWidget::setWindowModified);
 
     historyPath_ = HistoryFilePath(programFolder_);
     history_.LoadHistory(historyPath_);
@@ -80,6 +93,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     SetCaption();
     EnableProjectCommands(false);
     EnableResultsCommands();
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(980, 680);
 }
 
@@ -105,6 +119,8 @@ void MainWindow::BuildFileMenu() {
     fileMenu_->addSeparator();
     saveResultsAction_ = fileMenu_->addAction("Save Results as &Input", this, &MainWindow::onSaveResultsAsInput);
     saveResultsAction_->setObjectName("saveResultsAction");
+    saveReportAction_ = fileMenu_->addAction("Save Report As...", this, &MainWindow::onSaveReportAs);
+    saveReportAction_->setObjectName("saveReportAction");
     historySeparator_ = fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction("E&xit", this, &MainWindow::onExit);
     exitAction_->setObjectName("exitAction");
@@ -118,8 +134,10 @@ void MainWindow::BuildRunMenu() {
         "This menu only available when open an existing input file, or the new file has been saved");
     runPavementAction_ = runMenu_->addAction("Pavement or Normal Bridge", this, &MainWindow::onRunPavement);
     runPavementAction_->setObjectName("runPavementAction");
+    runPavementAction_->setShortcut(QKeySequence(Qt::Key_F5));
     runFlatBridgeAction_ = runMenu_->addAction("Flat Bridge", this, &MainWindow::onRunFlatBridge);
     runFlatBridgeAction_->setObjectName("runFlatBridgeAction");
+    runFlatBridgeAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
 }
 
 // Help: the menu and F1, which opens the page of the focused control.
@@ -150,17 +168,34 @@ void MainWindow::Guard(const std::function<void()>& command) {
 
 void MainWindow::ShowError(const QString& text) { ShowMessage(this, MessageKind::Error, text); }
 
-void MainWindow::SetCaption() { setWindowTitle(document_->FileName()); }
+// "[*]" marks unsaved changes (Qt shows it while the window is modified).
+void MainWindow::SetCaption() {
+    setWindowTitle(document_->FileName() + "[*] - " + kProgramName);
+    setWindowModified(document_->IsModified());
+}
 
-void MainWindow::EnableProjectCommands(bool enabled) { runMenu_->menuAction()->setEnabled(enabled); }
+void MainWindow::EnableProjectCommands(bool enabled) {
+    runMenu_->menuAction()->setEnabled(enabled);
+    // Their shortcuts too.
+    runPavementAction_->setEnabled(enabled);
+    runFlatBridgeAction_->setEnabled(enabled);
+}
 
 void MainWindow::EnableResultsCommands() {
     const Project* designed = document_->Designed();
     saveResultsAction_->setEnabled(designed && designed->LocationMethod != 2);
+    saveReportAction_->setEnabled(designed != nullptr);
+}
+
+void MainWindow::PushToHistory(const QString& fileName) {
+    // Each file once, the latest on top.
+    while (history_.RemoveFromHistory(fileName)) {
+    }
+    history_.PushHistory(fileName);
 }
 
 void MainWindow::PushCurrentToHistory() {
-    if (!document_->IsUnnamed()) history_.PushHistory(document_->FileName());
+    if (!document_->IsUnnamed()) PushToHistory(document_->FileName());
 }
 
 void MainWindow::RebuildHistoryMenu() {
@@ -175,7 +210,7 @@ void MainWindow::RebuildHistoryMenu() {
     for (int k = 1; k <= names.size(); ++k) {
         auto* item = new QAction(HistoryItemCaption(k, names[k - 1]), fileMenu_);
         item->setObjectName(QString("recentFile%1").arg(k));
-        connect(item, &QAction::triggered, this, [this, k] { Guard([this, k] { OpenHistoryItem(k); }); });
+        connect(item, &QAction::triggered, this, [this, k] { onRecentFile(k); });
         fileMenu_->insertAction(exitAction_, item);
         historyItems_.push_back(item);
     }
@@ -202,10 +237,11 @@ void MainWindow::NewProject() {
     editor_->ClearForm();
     document_->ClearDesigned();
     if (!document_->IsUnnamed()) {
-        history_.PushHistory(document_->FileName());
+        PushToHistory(document_->FileName());
         RebuildHistoryMenu();
     }
     document_->SetFileName(kNoName);
+    document_->SetModified(false);
     SetCaption();
     EnableProjectCommands(false);
 }
@@ -223,6 +259,9 @@ void MainWindow::OpenProject(const QString& chosen) {
     RebuildHistoryMenu();
     document_->Typed() = *read;
     document_->SetFileName(fileName);
+    document_->SetModified(false);
+    document_->ClearDesigned();
+    editor_->ClearOutput();
     editor_->ModelToForm();
     SetCaption();
     editor_->ShowProjectTab();
@@ -239,6 +278,7 @@ void MainWindow::SaveProject() {
     if (document_->IsUnnamed()) ReportError("Please choose a file name: use Save as.");
     editor_->FormToModel(false);
     WriteProjectFile(FromQ(document_->FileName()), document_->Typed());
+    document_->SetModified(false);
 }
 
 void MainWindow::SaveProjectAs(const QString& chosen) {
@@ -251,6 +291,7 @@ void MainWindow::SaveProjectAs(const QString& chosen) {
         RebuildHistoryMenu();
     }
     document_->SetFileName(fileName);
+    document_->SetModified(false);
     SetCaption();
 }
 
@@ -267,11 +308,67 @@ void MainWindow::SaveResultsAsInputFile(const QString& chosen) {
     OpenProject(fileName);
 }
 
+void MainWindow::SaveReport(const QString& chosen) {
+    const QString fileName = WithExtension(chosen, "txt");
+    // Written beside the target and renamed over it: a failed write leaves
+    // the old file whole.
+    QSaveFile file(fileName);
+    const QByteArray text = editor_->OutputText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        ReportError(FromQ("Could not write the report to " + fileName));
+}
+
+bool MainWindow::MaybeSaveChanges() {
+    editor_->CommitGridEdits();
+    if (!document_->IsModified()) return true;
+    QMessageBox box(this);
+    box.setObjectName("unsavedChangesBox");
+    box.setWindowTitle(ProgramTitle());
+    box.setIcon(QMessageBox::Warning);
+    box.setText("The project " + document_->FileName() + " has unsaved changes.");
+    box.setInformativeText("Do you want to save them?");
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            onSave();
+            return !document_->IsModified();  // a failed or cancelled save keeps the project
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
+}
+
 void MainWindow::onNew() {
+    if (!MaybeSaveChanges()) return;
     Guard([this] { NewProject(); });
 }
 
+void MainWindow::onRecentFile(int k) {
+    if (!MaybeSaveChanges()) return;
+    const QStringList& names = history_.Names();
+    if (k < 1 || k > names.size()) return;
+    const QString name = names[k - 1];
+    try {
+        OpenHistoryItem(k);
+    } catch (const std::exception& e) {
+        QMessageBox box(this);
+        box.setObjectName("recentFileFailedBox");
+        box.setWindowTitle(ProgramTitle());
+        box.setIcon(QMessageBox::Warning);
+        box.setText(name + " could not be opened:\n" + QString::fromStdString(e.what()));
+        box.setInformativeText("Remove it from the list of recent files?");
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() == QMessageBox::Yes) {
+            history_.RemoveFromHistory(name);
+            RebuildHistoryMenu();
+        }
+    }
+}
+
 void MainWindow::onOpen() {
+    if (!MaybeSaveChanges()) return;
     const QString name = QFileDialog::getOpenFileName(this, "Open", DialogFolder(), kFileFilter);
     if (name.isEmpty()) return;
     Guard([this, name] { OpenProject(name); });
@@ -291,11 +388,12 @@ void MainWindow::onSaveAs() {
         const QString name = QFileDialog::getSaveFileName(this, "Save as", DialogFolder(), kFileFilter);
         if (!name.isEmpty()) SaveProjectAs(name);
         EnableProjectCommands(true);
-        document_->ClearDesigned();
     });
 }
 
 void MainWindow::onSaveResultsAsInput() {
+    // The saved results replace the project on screen.
+    if (!MaybeSaveChanges()) return;
     Guard([this] {
         const Project* designed = document_->Designed();
         if (!designed || (designed->LocationMethod != 1 && designed->LocationMethod != 3)) {
@@ -304,6 +402,18 @@ void MainWindow::onSaveResultsAsInput() {
         }
         const QString name = QFileDialog::getSaveFileName(this, "Save Results as Input", DialogFolder(), kFileFilter);
         if (!name.isEmpty()) SaveResultsAsInputFile(name);
+    });
+}
+
+void MainWindow::onSaveReportAs() {
+    Guard([this] {
+        if (!document_->Designed()) return;
+        QString folder = DialogFolder();
+        const QString suggested =
+            document_->IsUnnamed() ? QString() : QFileInfo(document_->FileName()).completeBaseName() + ".txt";
+        const QString name = QFileDialog::getSaveFileName(this, "Save Report As", QDir(folder).filePath(suggested),
+                                                          kReportFilter);
+        if (!name.isEmpty()) SaveReport(name);
     });
 }
 
@@ -381,10 +491,15 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!MaybeSaveChanges()) {
+        event->ignore();
+        return;
+    }
     PushCurrentToHistory();
     if (!history_.SaveHistory(historyPath_)) ShowMessage(this, MessageKind::Warning, kHistorySaveFailed);
     // The current name is now on the list: a second close must not push it again.
     document_->SetFileName(kNoName);
+    document_->SetModified(false);
     event->accept();
 }
 

@@ -44,6 +44,12 @@ public:
     void RunProject(int runCase);  // the two Run commands
     void SaveResultsAsInputFile(const QString& fileName);
     void OpenHistoryItem(int k);  // recent file k, 1-based
+    // The Output tab's text as a text file (".txt" added when the name has
+    // no extension).
+    void SaveReport(const QString& fileName);
+    // Unsaved changes: asks Save, Discard or Cancel; true unless the user
+    // cancelled (or the save failed or was cancelled).
+    bool MaybeSaveChanges();
 
     // ---- state ----
     ProjectDocument& Document() { return *document_; }
@@ -72,6 +78,8 @@ public slots:
     void onSave();
     void onSaveAs();
     void onSaveResultsAsInput();
+    void onSaveReportAs();
+    void onRecentFile(int k);
     void onExit();
     // Run menu.
     void onRunPavement();
@@ -101,6 +109,7 @@ private:
     void EnableResultsCommands();              // commands that read the designed project
     void RebuildHistoryMenu();
     void PushCurrentToHistory();
+    void PushToHistory(const QString& fileName);
     QString DialogFolder() const;
 
     std::unique_ptr<ProjectDocument> document_;
@@ -123,6 +132,7 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
     QAction* saveResultsAction_ = nullptr;
+    QAction* saveReportAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* historySeparator_ = nullptr;  // the separator that precedes "E&xit"
     std::vector<QAction*> historyItems_;    // recent files and their closing separator

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -115,6 +116,15 @@ const GridDef kGrids[] = {
     {C::InletGrid, "inletGrid", 1, 4, "HTML/MH3037.html"},
 };
 
+// A form tab inside a scroll area, so that a small window shows every control.
+QWidget* Scrollable(QWidget* page, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
+}
+
 // The status-bar text and help page of a grid column; `when` null: always.
 struct ColumnHint {
     C grid;
@@ -188,19 +198,21 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     : QTabWidget(parent), document_(document) {
     setObjectName("projectEditor");
     for (const GridDef& def : kGrids) {
-        auto* grid = new ProjectGrid(def.headingRows, def.columns, this);
+        auto* grid = new ProjectGrid(def.headingRows, def.columns, this, ListOf(def.control).capacity);
         grid->setObjectName(def.name);
         grid->setProperty("helpKeyword", def.help);
         grid->setMouseTracking(true);
         connect(grid, &QTableWidget::cellEntered, this, [this, grid](int, int col) { ShowColumnHint(grid, col); });
         connect(grid, &QTableWidget::currentCellChanged, this,
                 [this, grid](int, int col, int, int) { ShowColumnHint(grid, col); });
+        connect(grid, &ProjectGrid::edited, this, &ProjectEditor::edited);
         controls_[Index(def.control)] = grid;
     }
 
-    projectTab_ = BuildProjectTab();
-    optionsTab_ = BuildOptionsTab();
-    roadwayTab_ = BuildRoadwayTab();
+    setUsesScrollButtons(true);
+    projectTab_ = Scrollable(BuildProjectTab(), this);
+    optionsTab_ = Scrollable(BuildOptionsTab(), this);
+    roadwayTab_ = Scrollable(BuildRoadwayTab(), this);
     profileTab_ = BuildGridTab(profileGrid(), false);
     superElevationTab_ = BuildGridTab(superGrid(), false);
     drainageAreaTab_ = BuildGridTab(drainageGrid(), false);
@@ -213,6 +225,7 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     inletPicker_->setPlaceholderText("(choose a type for the current row)");
     inletPicker_->setMinimumContentsLength(44);
     connect(inletPicker_, &QComboBox::activated, this, &ProjectEditor::onInletPicked);
+    connect(inletPicker_, &QComboBox::activated, this, &ProjectEditor::edited);
     auto* picker = new QWidget(this);
     auto* pickerLayout = new QHBoxLayout(picker);
     pickerLayout->setContentsMargins(0, 0, 0, 0);
@@ -273,6 +286,7 @@ void ProjectEditor::AddEditRow(QFormLayout* form, FormControl control, QWidget* 
     auto* ed = new QLineEdit(parent);
     ed->setObjectName(def.name);
     ed->setProperty("helpKeyword", def.help);
+    connect(ed, &QLineEdit::textEdited, this, &ProjectEditor::edited);
     label->setBuddy(ed);
     form->addRow(label, ed);
     controls_[Index(control)] = ed;
@@ -294,6 +308,7 @@ QWidget* ProjectEditor::BuildOptionGroup(std::size_t g, QWidget* parent) {
         boxLayout->addWidget(rb);
         optionGroups_[g]->addButton(rb, def.firstCode + b);
     }
+    connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::edited);
     boxLayout->addStretch(1);
     return box;
 }
@@ -305,6 +320,7 @@ QWidget* ProjectEditor::BuildProjectTab() {
     projectEdit_ = new QLineEdit(page);
     projectEdit_->setObjectName("projectEdit");
     projectEdit_->setProperty("helpKeyword", "HTML/MH2900.html");
+    connect(projectEdit_, &QLineEdit::textEdited, this, &ProjectEditor::edited);
     top->addWidget(new QLabel("Project:", page));
     top->addWidget(projectEdit_, 1);
     layout->addLayout(top);
@@ -385,9 +401,11 @@ QWidget* ProjectEditor::BuildGridTab(ProjectGrid* grid, bool capitalRow, QWidget
     insert->setObjectName(grid->objectName() + "InsertButton");
     remove->setObjectName(grid->objectName() + "DeleteButton");
     add->setObjectName(grid->objectName() + "AddButton");
-    connect(insert, &QPushButton::clicked, grid, &ProjectGrid::InsertGridRow);
-    connect(remove, &QPushButton::clicked, grid, &ProjectGrid::DeleteGridRow);
-    connect(add, &QPushButton::clicked, grid, &ProjectGrid::AddGridRow);
+    const auto control = static_cast<FormControl>(
+        std::find(controls_.begin(), controls_.end(), grid) - controls_.begin());
+    connect(insert, &QPushButton::clicked, this, [this, control] { RunRowCommand(control, RowCommand::Insert); });
+    connect(remove, &QPushButton::clicked, this, [this, control] { RunRowCommand(control, RowCommand::Delete); });
+    connect(add, &QPushButton::clicked, this, [this, control] { RunRowCommand(control, RowCommand::Add); });
     buttons->addWidget(insert);
     buttons->addWidget(remove);
     buttons->addWidget(add);
@@ -521,13 +539,14 @@ void ProjectEditor::onTabEntered(QWidget* tab) {
         const FormControl countEdit = ListOf(control).countEdit;
         // A hidden count (on-grade inlets of a placed design) sizes nothing.
         if (!edit(countEdit)->isHidden()) SetRowsFromCount(grid(control), countEdit);
+        if (control == C::TcGrid) SyncTcStations();
     }
 }
 
 void ProjectEditor::SetRowsFromCount(ProjectGrid* grid, FormControl countEdit) {
     long count = 0;
     if (!ParseInt(FromQ(edit(countEdit)->text()), count) || count <= 0) return;
-    if (count > ProjectGrid::kMaxDataRows) count = ProjectGrid::kMaxDataRows;
+    if (count > grid->MaxDataRows()) count = grid->MaxDataRows();
     // Rows already there keep column 0 (the Tc grid shows stations there).
     grid->SetRowCount(static_cast<int>(count) + grid->FixedRows());
 }
@@ -541,15 +560,33 @@ void ProjectEditor::CommitGridEdits() {
     for (const GridDef& def : kGrids) grid(def.control)->CommitEdit();
 }
 
-double ProjectEditor::ReadValue(const FormField& f, const QString& text, int /*row*/) {
+double ProjectEditor::ReadValue(const FormField& f, const QString& text, int row) {
     if (f.decimals < 0) {
         long v = 0;
-        if (!ParseInt(FromQ(text), v) || v < f.lo || v > f.hi) ReportError(InputErrorMessage(f.number));
-        return static_cast<double>(v);
+        if (ParseInt(FromQ(text), v) && v >= f.lo && v <= f.hi) return static_cast<double>(v);
+    } else {
+        double v = 0;
+        if (ParseReal(FromQ(text), v)) return v;
     }
-    double v = 0;
-    if (!ParseReal(FromQ(text), v)) ReportError(InputErrorMessage(f.number));
-    return v;
+    ShowFailedControl(f, row);
+    ReportError(InputErrorMessage(f.number));
+}
+
+void ProjectEditor::ShowFailedControl(const FormField& f, int row) {
+    QWidget* control = controls_[Index(f.control)];
+    for (int i = 0; i < count(); ++i) {
+        if (widget(i)->isAncestorOf(control)) {
+            if (isTabVisible(i)) setCurrentIndex(i);
+            break;
+        }
+    }
+    if (ProjectGrid* g = grid(f.control)) {
+        if (row >= g->FixedRows() && row < g->RowCount()) g->setCurrentCell(row - g->FixedRows(), f.column);
+        g->setFocus();
+    } else {
+        edit(f.control)->setFocus();
+        edit(f.control)->selectAll();
+    }
 }
 
 void ProjectEditor::FormToModel(bool convert) { FormToModel(document_.Typed(), convert); }
@@ -592,7 +629,10 @@ void ProjectEditor::ReadGrid(const FormList& list, std::span<const FormField> co
     int n = 0;
     for (int row = list.headingRows; row < g->RowCount() && !IsBlank(FromQ(g->Cell(station.column, row))); ++row) {
         const int entry = row - list.headingRows + 1;
-        if (entry > list.capacity) ReportError(InputErrorMessage(station.number));
+        if (entry > list.capacity) {
+            ShowFailedControl(station, row);
+            ReportError(InputErrorMessage(station.number));
+        }
         readRow(entry, row, 0);
         n = entry;
     }
@@ -662,6 +702,67 @@ void ProjectEditor::ClearForm() {
     ResetRowCounts();
     ReadOptions(document_.Typed(), false);
     UpDateForm();
+}
+
+// ---------------------------------------------------------------- row commands
+
+void ProjectEditor::RunRowCommand(FormControl control, RowCommand command) {
+    ReadOptions(document_.Typed(), false);
+    // Placed inlets have one row: the type of every inlet.
+    if (control == C::InletGrid && document_.Typed().LocationMethod != 2) return;
+    ProjectGrid* g = grid(control);
+    ProjectGrid* partner = control == C::DrainageGrid ? tcGrid() : control == C::TcGrid ? drainageGrid() : nullptr;
+    g->CommitEdit();
+    if (partner) {
+        partner->CommitEdit();
+        const int rows = std::max(g->RowCount(), partner->RowCount());
+        g->SetRowCount(rows);
+        partner->SetRowCount(rows);
+        if (g->currentRow() >= 0) partner->setCurrentCell(g->currentRow(), std::max(partner->currentColumn(), 1));
+    }
+
+    const FormList& list = ListOf(control);
+    QLineEdit* countEdit = list.countEdit == C::None ? nullptr : edit(list.countEdit);
+    long n = -1;  // unknown: the rows move, the count stays
+    if (countEdit && !(ParseInt(FromQ(countEdit->text()), n) && n >= 0 && n <= list.capacity)) n = -1;
+    const int entry = g->currentRow() < 0 ? -1 : g->currentRow() + 1;
+    const int shownRows = g->RowCount() - g->FixedRows();
+
+    bool done = false;
+    int delta = 0;
+    switch (command) {
+        case RowCommand::Insert:
+            if (entry < 0) delta = shownRows == n ? 1 : 0;
+            else delta = entry <= n ? 1 : 0;
+            done = g->InsertGridRow();
+            if (partner && done) partner->InsertGridRow();
+            break;
+        case RowCommand::Delete:
+            delta = entry >= 1 && entry <= n ? -1 : 0;
+            done = g->DeleteGridRow();
+            if (partner && done) partner->DeleteGridRow();
+            break;
+        case RowCommand::Add:
+            delta = shownRows == n ? 1 : 0;
+            done = g->AddGridRow();
+            if (partner && done) partner->AddGridRow();
+            break;
+    }
+    if (!done) return;
+    if (partner) SyncTcStations();
+    if (countEdit && n >= 0 && delta != 0)
+        countEdit->setText(QString::number(std::clamp<long>(n + delta, 0, list.capacity)));
+    emit edited();
+}
+
+// The Tc grid's numbering column shows the station of each division.
+void ProjectEditor::SyncTcStations() {
+    ProjectGrid* tc = tcGrid();
+    const ProjectGrid* drainage = drainageGrid();
+    for (int row = tc->FixedRows(); row < tc->RowCount(); ++row) {
+        const QString station = drainage->Cell(1, row).trimmed();
+        tc->SetCell(0, row, station.isEmpty() ? QString::number(row - tc->FixedRows() + 1) : station);
+    }
 }
 
 // ---------------------------------------------------------------- output

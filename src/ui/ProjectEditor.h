@@ -67,6 +67,13 @@ public:
     ProjectGrid* inletGrid() const { return grid(FormControl::InletGrid); }
     QPlainTextEdit* outputView() const { return outputView_; }
 
+    // The row buttons of a grid's tab. Rows 1..count of a grid are the
+    // project: a command on a counted row (or Add on a grid that shows
+    // exactly count rows) moves the count edit by one. The Drainage Area and
+    // Tc grids are one list of divisions and move together.
+    enum class RowCommand { Insert, Delete, Add };
+    void RunRowCommand(FormControl grid, RowCommand command);
+
 public slots:
     void onUpdateForm();            // "&Update Form"
     void onInletPicked(int index);  // "Pick Inlet ID:"
@@ -74,6 +81,8 @@ public slots:
 signals:
     // The long hint of the control or grid column under the mouse.
     void hintChanged(const QString& text);
+    // The user changed an input (typing, an option button, a row command).
+    void edited();
 
 private:
     QWidget* BuildProjectTab();
@@ -91,6 +100,9 @@ private:
     void FormToModel(Project& p, bool convert);
     void ReadGrid(const FormList& list, std::span<const FormField> columns, Project& p);
     double ReadValue(const FormField& field, const QString& text, int row);
+    // Selects and focuses the control (the cell of a grid) that failed.
+    void ShowFailedControl(const FormField& field, int row);
+    void SyncTcStations();
     void WriteGrid(const FormList& list, std::span<const FormField> columns, const Project& p);
 
     void onTabChanged();

@@ -134,8 +134,8 @@ void StationDialog::onOk() {
 }
 
 void StationDialog::reject() {
-    // The window's close box counts as OK with the edits as they stand.
-    if (ReadEdits()) accept();
+    // Escape and the close box answer nothing: the question stays open until
+    // OK, Skip or Abort.
 }
 
 void StationDialog::onInletPicked(int index) {

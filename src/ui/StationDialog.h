@@ -29,7 +29,7 @@ public slots:
     void onInletPicked(int index);
 
 protected:
-    void reject() override;  // closing without a button reads the edits as OK does
+    void reject() override;  // Escape and the close box: the question stays open
     void showEvent(QShowEvent* event) override;
 
 private:

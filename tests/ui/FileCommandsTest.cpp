@@ -109,7 +109,7 @@ private slots:
         vorla::WriteProjectFile(Temp("direct.dat").toStdString(), *direct);
         QCOMPARE(Slurp(saved), Slurp(Temp("direct.dat")));
         QCOMPARE(w.CurrentFileName(), saved);
-        QCOMPARE(w.windowTitle(), saved);
+        QCOMPARE(w.windowTitle(), saved + "[*] - VORLA");
 
         // Saving again changes nothing.
         w.OpenProject(saved);
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!ErrorOf([&] { w.OpenProject(Temp("missing.dat")); }).isEmpty());
 
         QCOMPARE(w.CurrentFileName(), good);
-        QCOMPARE(w.windowTitle(), good);
+        QCOMPARE(w.windowTitle(), good + "[*] - VORLA");
         QCOMPARE(w.Editor()->findChild<QLineEdit*>("projectEdit")->text(), description);
         w.Editor()->findChild<QLineEdit*>("projectEdit")->setText("Edited after a failed open");
         w.SaveProject();
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(Action(w, "saveResultsAction")->isEnabled());
         w.NewProject();
         QCOMPARE(w.CurrentFileName(), QString("NONAME"));
-        QCOMPARE(w.windowTitle(), QString("NONAME"));
+        QCOMPARE(w.windowTitle(), QString("NONAME[*] - VORLA"));
         QVERIFY(!RunEnabled(w));
         QVERIFY(!Action(w, "saveResultsAction")->isEnabled());
         QVERIFY(w.OutputText().isEmpty());

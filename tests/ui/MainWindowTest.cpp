@@ -291,9 +291,13 @@ private slots:
         }
         QCOMPARE(FormError(w), QString());
         QCOMPARE(int(w.Model().SuperCount), 16);
-        g2->SetCell(1, 17, "2800");
-        g2->SetCell(2, 17, "0.02");
-        QCOMPARE(FormError(w), QString("Input error: Super Station"));
+        // The grid holds no seventeenth point.
+        QCOMPARE(g2->RowCount(), 17);
+        g2->setCurrentCell(15, 1);
+        w.Editor()->RunRowCommand(vorla::FormControl::SuperGrid, ProjectEditor::RowCommand::Add);
+        w.Editor()->RunRowCommand(vorla::FormControl::SuperGrid, ProjectEditor::RowCommand::Insert);
+        QCOMPARE(g2->RowCount(), 17);
+        QCOMPARE(g2->Cell(1, 16), QString("2600"));
     }
 
     // The form shows points, never the desktop's decimal comma.
