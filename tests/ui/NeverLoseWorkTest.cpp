@@ -104,7 +104,7 @@ class NeverLoseWorkTest : public QObject {
         w.OpenProject(file);
         w.show();
         w.activateWindow();
-        QTest::qWaitForWindowActive(&w);
+        if (!QTest::qWaitForWindowActive(&w)) qWarning("the window did not become active");
         QLineEdit* width = Edit(w, "gutterWidthEdit");
         width->clear();
         QTest::keyClicks(width, "2.5");
