@@ -4,8 +4,11 @@
 
 namespace vorla {
 
-ProjectGrid::ProjectGrid(int fixedRows, int colCount, QWidget* parent)
-    : QTableWidget(0, colCount, parent), fixedRows_(fixedRows) {
+ProjectGrid::ProjectGrid(int fixedRows, int colCount, QWidget* parent, int maxDataRows)
+    : QTableWidget(0, colCount, parent), fixedRows_(fixedRows), maxDataRows_(maxDataRows) {
+    connect(this, &QTableWidget::itemChanged, this, [this] {
+        if (!updating_) emit edited();
+    });
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -21,15 +24,17 @@ ProjectGrid::ProjectGrid(int fixedRows, int colCount, QWidget* parent)
 }
 
 void ProjectGrid::SetRowCount(int rows) {
+    const Updating updating(*this);
     int data = rows - fixedRows_;
     if (data < 0) data = 0;
-    if (data > kMaxDataRows) data = kMaxDataRows;
+    if (data > maxDataRows_) data = maxDataRows_;
     const int old = rowCount();
     setRowCount(data);
     for (int r = old; r < data; ++r) EnsureItem(0, r)->setText(QString::fromStdString(std::to_string(r + 1)));
 }
 
 void ProjectGrid::SetColCount(int cols) {
+    const Updating updating(*this);
     setColumnCount(cols);
     SetHeadings(first_, second_);
 }
@@ -44,6 +49,7 @@ QString ProjectGrid::Cell(int col, int row) const {
 void ProjectGrid::SetCell(int col, int row, const QString& text) {
     const int r = row - fixedRows_;
     if (r < 0 || r >= rowCount() || col < 0 || col >= columnCount()) return;
+    const Updating updating(*this);
     EnsureItem(col, r)->setText(text);
 }
 
@@ -88,10 +94,12 @@ QString ProjectGrid::Heading(int col) const {
 }
 
 void ProjectGrid::Renumber() {
+    const Updating updating(*this);
     for (int r = 0; r < rowCount(); ++r) EnsureItem(0, r)->setText(QString::fromStdString(std::to_string(r + 1)));
 }
 
 void ProjectGrid::ClearData() {
+    const Updating updating(*this);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
@@ -102,37 +110,41 @@ int ProjectGrid::CurrentRow() const {
     return r < 0 ? -1 : r + fixedRows_;
 }
 
-void ProjectGrid::AddGridRow() {
+bool ProjectGrid::AddGridRow() {
     CommitEdit();
+    if (rowCount() >= maxDataRows_) return false;  // the model list is full
+    const Updating updating(*this);
     SetRowCount(RowCount() + 1);
     Renumber();
+    return true;
 }
 
-void ProjectGrid::InsertGridRow() {
+bool ProjectGrid::InsertGridRow() {
     CommitEdit();
     const int cur = currentRow();
-    if (rowCount() >= kMaxDataRows) return;  // the model list is full
-    if (cur < 0) {
-        AddGridRow();
-        return;
-    }
+    if (rowCount() >= maxDataRows_) return false;  // the model list is full
+    if (cur < 0) return AddGridRow();
+    const Updating updating(*this);
     SetRowCount(RowCount() + 1);
     for (int r = rowCount() - 1; r > cur; --r)
         for (int c = 1; c < columnCount(); ++c)
             EnsureItem(c, r)->setText(item(r - 1, c) ? item(r - 1, c)->text() : QString());
     for (int c = 1; c < columnCount(); ++c) EnsureItem(c, cur)->setText(QString());
     Renumber();
+    return true;
 }
 
-void ProjectGrid::DeleteGridRow() {
+bool ProjectGrid::DeleteGridRow() {
     CommitEdit();
     const int cur = currentRow();
-    if (cur < 0 || rowCount() == 0) return;
+    if (cur < 0 || rowCount() == 0) return false;
+    const Updating updating(*this);
     for (int r = cur; r < rowCount() - 1; ++r)
         for (int c = 0; c < columnCount(); ++c)
             EnsureItem(c, r)->setText(item(r + 1, c) ? item(r + 1, c)->text() : QString());
     setRowCount(rowCount() - 1);
     Renumber();
+    return true;
 }
 
 void ProjectGrid::CommitEdit() {

@@ -15,12 +15,15 @@ public:
     // Data rows a grid may hold: no model list has more entries.
     static constexpr int kMaxDataRows = 100;
 
-    ProjectGrid(int fixedRows, int colCount, QWidget* parent = nullptr);
+    // maxDataRows: the entries of the list the grid edits.
+    ProjectGrid(int fixedRows, int colCount, QWidget* parent = nullptr, int maxDataRows = kMaxDataRows);
+
+    int MaxDataRows() const { return maxDataRows_; }
 
     int FixedRows() const { return fixedRows_; }
     // Row count with the heading rows, as the model's row numbers count them.
     int RowCount() const { return rowCount() + fixedRows_; }
-    // Clamped to the heading rows below and to kMaxDataRows data rows above.
+    // Clamped to the heading rows below and to MaxDataRows() data rows above.
     void SetRowCount(int rows);
     int ColCount() const { return columnCount(); }
     void SetColCount(int cols);
@@ -41,20 +44,39 @@ public:
     // The row of the focused cell in model numbering, or -1 without one.
     int CurrentRow() const;
 
-    // The three row buttons.
-    void InsertGridRow();
-    void DeleteGridRow();
-    void AddGridRow();
+    // The three row buttons; false when the grid did not change (no current
+    // row to delete, or the grid is full).
+    bool InsertGridRow();
+    bool DeleteGridRow();
+    bool AddGridRow();
 
     // Takes the text of an open cell editor into the cell, so that a menu
     // command never misses what was being typed.
     void CommitEdit();
 
+signals:
+    // The user changed a cell (changes made through the functions above do not count).
+    void edited();
+
 private:
+    // Marks changes made by the program, which are not the user's edits.
+    class Updating {
+    public:
+        explicit Updating(ProjectGrid& g) : g_(g), old_(g.updating_) { g_.updating_ = true; }
+        ~Updating() { g_.updating_ = old_; }
+        Updating(const Updating&) = delete;
+        Updating& operator=(const Updating&) = delete;
+    private:
+        ProjectGrid& g_;
+        bool old_;
+    };
+
     QTableWidgetItem* EnsureItem(int col, int tableRow);
     void StyleNumberCell(QTableWidgetItem* item) const;
 
     int fixedRows_;
+    int maxDataRows_;
+    bool updating_ = false;
     QStringList first_, second_;
 };
 

@@ -1,19 +1,19 @@
 #include "ui/QtAsker.h"
 
-#include "ui/FinishForm.h"
-#include "ui/SatisfyForm.h"
-#include "ui/StationForm.h"
-#include "ui/SumpForm.h"
+#include "ui/FinishDialog.h"
+#include "ui/SatisfyDialog.h"
+#include "ui/StationDialog.h"
+#include "ui/SumpDialog.h"
 #include "ui/UiText.h"
 
 namespace vorla {
 
 QtAsker::QtAsker(QWidget* parent)
     : parent_(parent),
-      station_(new TStationForm(parent)),
-      satisfy_(new TSatisfyForm(parent)),
-      finish_(new TFinishForm(parent)),
-      sump_(new TSumpForm(parent)) {}
+      station_(new StationDialog(parent)),
+      satisfy_(new SatisfyDialog(parent)),
+      finish_(new FinishDialog(parent)),
+      sump_(new SumpDialog(parent)) {}
 
 StationAnswer QtAsker::AskStation(const StationQuestion& q) { return station_->Ask(q); }
 bool QtAsker::AskSatisfied(const SatisfiedQuestion& q) { return satisfy_->Ask(q); }

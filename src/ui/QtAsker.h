@@ -8,10 +8,10 @@ class QWidget;
 
 namespace vorla {
 
-class TStationForm;
-class TSatisfyForm;
-class TFinishForm;
-class TSumpForm;
+class StationDialog;
+class SatisfyDialog;
+class FinishDialog;
+class SumpDialog;
 
 class QtAsker : public Asker {
 public:
@@ -24,18 +24,18 @@ public:
     void ShowError(const std::string& message) override;
     void ShowWarning(const std::string& message) override;
 
-    TStationForm* StationForm() const { return station_; }
-    TSatisfyForm* SatisfyForm() const { return satisfy_; }
-    TFinishForm* FinishForm() const { return finish_; }
-    TSumpForm* SumpForm() const { return sump_; }
+    StationDialog* stationDialog() const { return station_; }
+    SatisfyDialog* satisfyDialog() const { return satisfy_; }
+    FinishDialog* finishDialog() const { return finish_; }
+    SumpDialog* sumpDialog() const { return sump_; }
 
 private:
     QWidget* parent_;
     // Owned by parent_ as Qt children.
-    TStationForm* station_;
-    TSatisfyForm* satisfy_;
-    TFinishForm* finish_;
-    TSumpForm* sump_;
+    StationDialog* station_;
+    SatisfyDialog* satisfy_;
+    FinishDialog* finish_;
+    SumpDialog* sump_;
 };
 
 }  // namespace vorla

@@ -14,17 +14,17 @@
 
 #include "ModalDriver.h"
 #include "model/Format.h"
-#include "ui/FinishForm.h"
+#include "ui/FinishDialog.h"
 #include "ui/QtAsker.h"
-#include "ui/SatisfyForm.h"
-#include "ui/StationForm.h"
-#include "ui/SumpForm.h"
-#include "ui/VorlaMain.h"
+#include "ui/SatisfyDialog.h"
+#include "ui/StationDialog.h"
+#include "ui/SumpDialog.h"
+#include "ui/MainWindow.h"
 
 using vorla::StationAnswer;
 using vorla::StationButton;
 using vorla::StationQuestion;
-using vorla::TStationForm;
+using vorla::StationDialog;
 
 namespace {
 
@@ -43,8 +43,8 @@ void SetEdit(QDialog* d, const char* name, double value) {
 void Click(QDialog* d, const char* name) { d->findChild<QPushButton*>(name)->click(); }
 
 void AnswerYesNo(QDialog* d, bool yes) {
-    d->findChild<QRadioButton*>(yes ? "RadioButton1" : "RadioButton2")->setChecked(true);
-    Click(d, "BitBtn1");
+    d->findChild<QRadioButton*>(yes ? "yesButton" : "noButton")->setChecked(true);
+    Click(d, "okButton");
 }
 
 // Answers the dialogs from a list in the layout of the command line's
@@ -58,34 +58,34 @@ struct ScriptedDialogs {
 
     bool operator()(QDialog* d) {
         const QString kind = d->objectName();
-        if (kind != "StationForm" && kind != "SatisfyForm" && kind != "FinishForm" && kind != "SumpForm")
+        if (kind != "stationDialog" && kind != "satisfyDialog" && kind != "finishDialog" && kind != "sumpDialog")
             return false;  // message boxes: recorded and closed by the driver
         if (next >= answers.size()) {
             failure = "no answer left for " + kind;
-            Click(d, kind == "StationForm" ? "BitBtn2" : "BitBtn1");
+            Click(d, kind == "stationDialog" ? "abortButton" : "okButton");
             return true;
         }
         const nlohmann::json& a = answers[next++];
         const std::string q = a.at("q");
         asked << QString::fromStdString(q);
-        if (kind == "StationForm") {
-            const bool onGrade = d->findChild<QLineEdit*>("StaEd")->isVisibleTo(d);
+        if (kind == "stationDialog") {
+            const bool onGrade = d->findChild<QLineEdit*>("stationEdit")->isVisibleTo(d);
             if ((q == "station") != onGrade || (q != "station" && q != "sump")) failure = "unexpected station form";
-            labels << (onGrade ? d->findChild<QLabel*>("Label1")->text() : d->findChild<QLabel*>("StaLab")->text());
+            labels << (onGrade ? d->findChild<QLabel*>("stationLabel")->text() : d->findChild<QLabel*>("rangeLabel")->text());
             const std::string button = a.at("button");
-            if (button == "skip") return Click(d, "Button1"), true;
-            if (button == "abort") return Click(d, "BitBtn2"), true;
-            if (a.contains("station")) SetEdit(d, "StaEd", a["station"]);
-            if (a.contains("type")) d->findChild<QLineEdit*>("TypeEd")->setText(QString::fromStdString(std::to_string(int(a["type"]))));
-            if (a.contains("L")) SetEdit(d, "GLEd", a["L"]);
-            if (a.contains("W")) SetEdit(d, "GWEd", a["W"]);
-            if (a.contains("Lc")) SetEdit(d, "CLEd", a["Lc"]);
-            if (a.contains("Hc")) SetEdit(d, "CHEd", a["Hc"]);
-            Click(d, "BitBtn1");
+            if (button == "skip") return Click(d, "skipButton"), true;
+            if (button == "abort") return Click(d, "abortButton"), true;
+            if (a.contains("station")) SetEdit(d, "stationEdit", a["station"]);
+            if (a.contains("type")) d->findChild<QLineEdit*>("typeEdit")->setText(QString::fromStdString(std::to_string(int(a["type"]))));
+            if (a.contains("L")) SetEdit(d, "grateLengthEdit", a["L"]);
+            if (a.contains("W")) SetEdit(d, "grateWidthEdit", a["W"]);
+            if (a.contains("Lc")) SetEdit(d, "curbLengthEdit", a["Lc"]);
+            if (a.contains("Hc")) SetEdit(d, "curbHeightEdit", a["Hc"]);
+            Click(d, "okButton");
             return true;
         }
         const std::map<QString, std::string> expected = {
-            {"SatisfyForm", "satisfied"}, {"FinishForm", "finish"}, {"SumpForm", "sump_results"}};
+            {"satisfyDialog", "satisfied"}, {"finishDialog", "finish"}, {"sumpDialog", "sump_results"}};
         if (expected.at(kind) != q) failure = "asked " + kind + ", answer is " + QString::fromStdString(q);
         AnswerYesNo(d, a.at("yes"));
         return true;
@@ -104,7 +104,7 @@ private slots:
     // the report and the saved results of the command line.
     void oneByOneRunThroughTheDialogs() {
         QTemporaryDir dir;
-        vorla::TVORLAMainForm w(dir.path());
+        vorla::MainWindow w(dir.path());
         w.SetHistoryPath(dir.filePath("HISTORY.HST"));
         w.SetTimeStamp("2000-01-01 00:00:00");
         w.OpenProject(DataFile("P25_sag_m3_answers.dat"));
@@ -129,7 +129,7 @@ private slots:
     // Abort in the first station question: no report, no results to save.
     void abortEndsTheRunWithoutReport() {
         QTemporaryDir dir;
-        vorla::TVORLAMainForm w(dir.path());
+        vorla::MainWindow w(dir.path());
         w.SetHistoryPath(dir.filePath("HISTORY.HST"));
         w.OpenProject(DataFile("P25_sag_m3_answers.dat"));
         ScriptedDialogs script;
@@ -138,11 +138,11 @@ private slots:
         w.RunProject(1);
         QCOMPARE(script.failure, QString());
         QVERIFY(w.OutputText().isEmpty());
-        QVERIFY(!w.findChild<QAction*>("Saveas2")->isEnabled());
+        QVERIFY(!w.findChild<QAction*>("saveResultsAction")->isEnabled());
     }
 
     void stationFormShowsTheQuestion() {
-        TStationForm form;
+        StationDialog form;
         StationQuestion q;
         q.onGrade = false;
         q.rangeText = "Sump inlet at station 2500";
@@ -155,10 +155,10 @@ private slots:
         QString range;
         vorla::test::ModalDriver driver([&](QDialog* d) {
             if (d != &form) return false;
-            stationShown = d->findChild<QLineEdit*>("StaEd")->isVisible();
-            labelShown = d->findChild<QLabel*>("Label1")->isVisible();
-            range = d->findChild<QLabel*>("StaLab")->text();
-            Click(d, "BitBtn1");
+            stationShown = d->findChild<QLineEdit*>("stationEdit")->isVisible();
+            labelShown = d->findChild<QLabel*>("stationLabel")->isVisible();
+            range = d->findChild<QLabel*>("rangeLabel")->text();
+            Click(d, "okButton");
             return true;
         });
         const StationAnswer answer = form.Ask(q);
@@ -174,7 +174,7 @@ private slots:
     // A field that does not convert keeps the dialog open with its message;
     // the corrected answer is returned.
     void stationFormRefusesWhatDoesNotConvert() {
-        TStationForm form;
+        StationDialog form;
         StationQuestion q;
         q.label = "Left Inlet No. 1 Station: ";
         q.type = "1";
@@ -183,9 +183,9 @@ private slots:
         vorla::test::ModalDriver driver([&](QDialog* d) {
             if (d != &form) return false;
             ++shown;
-            auto* station = d->findChild<QLineEdit*>("StaEd");
+            auto* station = d->findChild<QLineEdit*>("stationEdit");
             station->setText(shown == 1 ? "12,5" : "1250.5");
-            Click(d, "BitBtn1");
+            Click(d, "okButton");
             return true;
         });
         const StationAnswer answer = form.Ask(q);
@@ -200,14 +200,14 @@ private slots:
         QTest::addColumn<int>("pick");
         QTest::addColumn<int>("button_result");
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("skip") << "Button1" << -1 << int(StationButton::Skip) << QStringList();
-        QTest::newRow("abort") << "BitBtn2" << -1 << int(StationButton::Abort) << QStringList();
+        QTest::newRow("skip") << "skipButton" << -1 << int(StationButton::Skip) << QStringList();
+        QTest::newRow("abort") << "abortButton" << -1 << int(StationButton::Abort) << QStringList();
         QTest::newRow("scupper II & III")
-            << "BitBtn1" << 17 << int(StationButton::Ok) << QStringList{"8", "0.0000", "0.0000", "2.0000", "0.2500"};
+            << "okButton" << 17 << int(StationButton::Ok) << QStringList{"8", "0.0000", "0.0000", "2.0000", "0.2500"};
         QTest::newRow("scupper VI")
-            << "BitBtn1" << 19 << int(StationButton::Ok) << QStringList{"7", "2.0000", "2.5400", "0.0000", "0.0000"};
+            << "okButton" << 19 << int(StationButton::Ok) << QStringList{"7", "2.0000", "2.5400", "0.0000", "0.0000"};
         QTest::newRow("combination: the code only")
-            << "BitBtn1" << 12 << int(StationButton::Ok) << QStringList{"14", "3", "2", "1", "0.5"};
+            << "okButton" << 12 << int(StationButton::Ok) << QStringList{"14", "3", "2", "1", "0.5"};
     }
 
     void stationFormButtonsAndPicker() {
@@ -215,7 +215,7 @@ private slots:
         QFETCH(int, pick);
         QFETCH(int, button_result);
         QFETCH(QStringList, fields);
-        TStationForm form;
+        StationDialog form;
         StationQuestion q;
         q.label = "Right Inlet No. 2 Station: ";
         q.station = "1500";
@@ -227,8 +227,8 @@ private slots:
         QStringList shownFields;
         vorla::test::ModalDriver driver([&](QDialog* d) {
             if (d != &form) return false;
-            if (pick >= 0) form.ComboBox1Change(pick);
-            for (const char* name : {"TypeEd", "GLEd", "GWEd", "CLEd", "CHEd"})
+            if (pick >= 0) form.onInletPicked(pick);
+            for (const char* name : {"typeEdit", "grateLengthEdit", "grateWidthEdit", "curbLengthEdit", "curbHeightEdit"})
                 shownFields << d->findChild<QLineEdit*>(name)->text();
             Click(d, button.toLatin1().constData());
             return true;
@@ -244,7 +244,7 @@ private slots:
 
     // Yes is preselected at every showing; closing without OK counts as no.
     void yesNoForms() {
-        vorla::TSatisfyForm satisfy;
+        vorla::SatisfyDialog satisfy;
         vorla::SatisfiedQuestion q{"Station: 1620", "Slope: 0.02 ft/ft", "Discharge: 1.2 cfs", "Spread: 7.1 ft",
                                    "Interception: 0.81"};
         QStringList texts;
@@ -253,14 +253,14 @@ private slots:
         vorla::test::ModalDriver driver([&](QDialog* d) {
             ++step;
             if (step == 1) {
-                for (const char* name : {"StaLab", "SlopeLab", "DischargeLab", "SpreadLab", "InterceptLab"})
+                for (const char* name : {"stationLabel", "slopeLabel", "dischargeLabel", "spreadLabel", "interceptLabel"})
                     texts << d->findChild<QLabel*>(name)->text();
                 AnswerYesNo(d, false);
             } else if (step == 2) {
-                yesPreselected = d->findChild<QRadioButton*>("RadioButton1")->isChecked();
+                yesPreselected = d->findChild<QRadioButton*>("yesButton")->isChecked();
                 d->reject();
             } else {
-                Click(d, "BitBtn1");
+                Click(d, "okButton");
             }
             return true;
         });
@@ -271,8 +271,8 @@ private slots:
         QVERIFY(yesPreselected);
         QVERIFY(satisfy.Ask(q));
         QCOMPARE(satisfy.windowTitle(), QString("Ask Satify Form"));
-        QCOMPARE(vorla::TFinishForm().windowTitle(), QString("Ask Finish One Side"));
-        QCOMPARE(vorla::TSumpForm().windowTitle(), QString("Ask Sump Inlet"));
+        QCOMPARE(vorla::FinishDialog().windowTitle(), QString("Ask Finish One Side"));
+        QCOMPARE(vorla::SumpDialog().windowTitle(), QString("Ask Sump Inlet"));
     }
 };
 

@@ -16,9 +16,10 @@
 #include "model/ProjectFile.h"
 #include "ui/ProjectGrid.h"
 #include "model/Project.h"
-#include "ui/VorlaMain.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectEditor.h"
 
-using vorla::TVORLAMainForm;
+using vorla::MainWindow;
 
 namespace {
 
@@ -41,18 +42,18 @@ QString ErrorOf(const std::function<void()>& command) {
     return {};
 }
 
-QAction* Action(TVORLAMainForm& w, const char* name) {
+QAction* Action(MainWindow& w, const char* name) {
     auto* a = w.findChild<QAction*>(name);
     if (!a) qFatal("no action %s", name);
     return a;
 }
 
-bool RunEnabled(TVORLAMainForm& w) { return w.findChild<QMenu*>("Run1")->menuAction()->isEnabled(); }
+bool RunEnabled(MainWindow& w) { return w.findChild<QMenu*>("runMenu")->menuAction()->isEnabled(); }
 
-QStringList HistoryCaptions(TVORLAMainForm& w) {
+QStringList HistoryCaptions(MainWindow& w) {
     QStringList captions;
-    for (QAction* a : w.findChild<QMenu*>("File1")->actions())
-        if (a->objectName().startsWith("History")) captions << a->text();
+    for (QAction* a : w.findChild<QMenu*>("fileMenu")->actions())
+        if (a->objectName().startsWith("recentFile")) captions << a->text();
     return captions;
 }
 
@@ -61,10 +62,10 @@ QStringList HistoryCaptions(TVORLAMainForm& w) {
 class FileCommandsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TVORLAMainForm> w_;
+    std::unique_ptr<MainWindow> w_;
 
-    TVORLAMainForm& NewWindow() {
-        w_ = std::make_unique<TVORLAMainForm>(dir_->path());
+    MainWindow& NewWindow() {
+        w_ = std::make_unique<MainWindow>(dir_->path());
         w_->SetHistoryPath(dir_->filePath("HISTORY.HST"));
         w_->SetTimeStamp(kStamp);
         return *w_;
@@ -98,7 +99,7 @@ private slots:
     // original, so nothing is lost or rounded on the way through the form.
     void projectFiles() {
         QFETCH(QString, name);
-        TVORLAMainForm& w = NewWindow();
+        MainWindow& w = NewWindow();
         const QString original = DataFile(name + ".dat");
         w.OpenProject(original);
         const QString saved = Temp(name + ".dat");
@@ -108,7 +109,7 @@ private slots:
         vorla::WriteProjectFile(Temp("direct.dat").toStdString(), *direct);
         QCOMPARE(Slurp(saved), Slurp(Temp("direct.dat")));
         QCOMPARE(w.CurrentFileName(), saved);
-        QCOMPARE(w.windowTitle(), saved);
+        QCOMPARE(w.windowTitle(), saved + "[*] - VORLA");
 
         // Saving again changes nothing.
         w.OpenProject(saved);
@@ -123,19 +124,19 @@ private slots:
     void runShowsTheReport() {
         QFETCH(QString, name);
         QFETCH(int, runCase);
-        TVORLAMainForm& w = NewWindow();
+        MainWindow& w = NewWindow();
         w.OpenProject(DataFile(name + ".dat"));
         QVERIFY(RunEnabled(w));
-        QVERIFY(!Action(w, "Saveas2")->isEnabled());
+        QVERIFY(!Action(w, "saveResultsAction")->isEnabled());
         w.RunProject(runCase);
         QCOMPARE(w.OutputText(), QString::fromUtf8(Slurp(DataFile(name + ".report.txt"))));
-        QCOMPARE(w.Tabs()->currentWidget()->objectName(), QString("Memo1"));
+        QCOMPARE(w.Editor()->currentWidget()->objectName(), QString("outputView"));
         // Save Results as Input is offered unless the inlets were given.
-        QCOMPARE(Action(w, "Saveas2")->isEnabled(), w.Model().LocationMethod != 2);
+        QCOMPARE(Action(w, "saveResultsAction")->isEnabled(), w.Model().LocationMethod != 2);
     }
 
     void runMatchesTheCommandLine() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         const QString file = DataFile("P13_sag_m1_kw_comb17.dat");
         w.OpenProject(file);
         w.RunProject(1);
@@ -147,22 +148,22 @@ private slots:
     }
 
     void aRunErrorShowsNoReport() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         w.OpenProject(DataFile("E08_pi_order.dat"));
         const QString expected = QString::fromUtf8(Slurp(DataFile("E08_pi_order.error.txt"))).trimmed();
         QCOMPARE(ErrorOf([&] { w.RunProject(1); }), expected);
         QVERIFY(w.OutputText().isEmpty());
-        QVERIFY(!Action(w, "Saveas2")->isEnabled());
+        QVERIFY(!Action(w, "saveResultsAction")->isEnabled());
     }
 
     // A file that fails to read leaves the project on screen and the current
     // name as they were: a later Save writes the old file, not the bad one.
     void aFailedOpenKeepsTheCurrentProject() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         const QString good = Temp("good.dat");
         QFile::copy(DataFile("P03_case1_m1_grate3.dat"), good);
         w.OpenProject(good);
-        const QString description = w.Tabs()->findChild<QLineEdit*>("ProjectEd")->text();
+        const QString description = w.Editor()->findChild<QLineEdit*>("projectEdit")->text();
 
         const QString bad = Temp("bad.dat");
         {
@@ -182,9 +183,9 @@ private slots:
         QVERIFY(!ErrorOf([&] { w.OpenProject(Temp("missing.dat")); }).isEmpty());
 
         QCOMPARE(w.CurrentFileName(), good);
-        QCOMPARE(w.windowTitle(), good);
-        QCOMPARE(w.Tabs()->findChild<QLineEdit*>("ProjectEd")->text(), description);
-        w.Tabs()->findChild<QLineEdit*>("ProjectEd")->setText("Edited after a failed open");
+        QCOMPARE(w.windowTitle(), good + "[*] - VORLA");
+        QCOMPARE(w.Editor()->findChild<QLineEdit*>("projectEdit")->text(), description);
+        w.Editor()->findChild<QLineEdit*>("projectEdit")->setText("Edited after a failed open");
         w.SaveProject();
         QCOMPARE(Slurp(bad), badBytes);
         QVERIFY(Slurp(good).contains("Edited after a failed open"));
@@ -194,11 +195,11 @@ private slots:
 
     // A cell still being edited when Save or Run is chosen counts as typed.
     void aCellBeingEditedIsNotLost() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         const QString file = Temp("edit.dat");
         QFile::copy(DataFile("P03_case1_m1_grate3.dat"), file);
         w.OpenProject(file);
-        vorla::ProjectGrid* g4 = w.Grid(4);
+        vorla::ProjectGrid* g4 = w.Editor()->inletTypeGrid();
         g4->setCurrentCell(0, 2);
         g4->editItem(g4->item(0, 2));
         auto* editor = g4->viewport()->findChild<QLineEdit*>();
@@ -212,7 +213,7 @@ private slots:
     }
 
     void openAddsTheExtension() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         QFile::copy(DataFile("P03_case1_m1_grate3.dat"), Temp("plain.dat"));
         w.OpenProject(Temp("plain"));
         QCOMPARE(w.CurrentFileName(), Temp("plain.dat"));
@@ -221,22 +222,22 @@ private slots:
     }
 
     void newClearsTheFormAndDisablesTheRun() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         const QString file = DataFile("P13_sag_m1_kw_comb17.dat");
         QVERIFY(!RunEnabled(w));
         w.OpenProject(file);
         w.RunProject(1);
-        QVERIFY(Action(w, "Saveas2")->isEnabled());
+        QVERIFY(Action(w, "saveResultsAction")->isEnabled());
         w.NewProject();
         QCOMPARE(w.CurrentFileName(), QString("NONAME"));
-        QCOMPARE(w.windowTitle(), QString("NONAME"));
+        QCOMPARE(w.windowTitle(), QString("NONAME[*] - VORLA"));
         QVERIFY(!RunEnabled(w));
-        QVERIFY(!Action(w, "Saveas2")->isEnabled());
+        QVERIFY(!Action(w, "saveResultsAction")->isEnabled());
         QVERIFY(w.OutputText().isEmpty());
-        QVERIFY(w.Tabs()->findChild<QLineEdit*>("GWEd")->text().isEmpty());
-        QCOMPARE(w.Grid(1)->RowCount(), 101);
-        QCOMPARE(w.Grid(3)->RowCount(), 101);
-        QVERIFY(w.Grid(1)->Cell(1, 1).isEmpty());
+        QVERIFY(w.Editor()->findChild<QLineEdit*>("gutterWidthEdit")->text().isEmpty());
+        QCOMPARE(w.Editor()->profileGrid()->RowCount(), 101);
+        QCOMPARE(w.Editor()->drainageGrid()->RowCount(), 101);
+        QVERIFY(w.Editor()->profileGrid()->Cell(1, 1).isEmpty());
         QCOMPARE(w.History().Names(), QStringList{file});
         // Radio buttons keep their state.
         QCOMPARE(w.Model().RunoffMethod, std::uint8_t{3});
@@ -245,7 +246,7 @@ private slots:
     // A design run saved as input becomes the current project, with its
     // inlets given; its file is the one the command line writes.
     void saveResultsAsInput() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         const QString design = DataFile("P15_sag_m1_metric_uo2.dat");
         w.OpenProject(design);
         w.RunProject(1);
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(Slurp(out), Slurp(DataFile("P15_sag_m1_metric_uo2.saved.expected")));
         QCOMPARE(w.CurrentFileName(), out);
         QCOMPARE(w.Model().LocationMethod, std::uint8_t{2});
-        QVERIFY(w.Tabs()->findChild<QLineEdit*>("nOGInletEd")->isHidden() == false);
+        QVERIFY(w.Editor()->findChild<QLineEdit*>("inletCountEdit")->isHidden() == false);
         QCOMPARE(w.History().Names().front(), design);
         // The form now shows the saved file: Save rewrites it unchanged.
         w.SaveProject();
@@ -262,18 +263,18 @@ private slots:
     }
 
     void saveResultsRefusesGivenInlets() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         w.OpenProject(DataFile("P10_sag_m2_rm1_comb12_13.dat"));
         w.RunProject(1);
         vorla::test::ModalDriver driver;
-        w.Saveas2Click();
+        w.onSaveResultsAsInput();
         QCOMPARE(driver.messages, QStringList{"This file is not for design or there is no active design file"});
     }
 
     // Opening eight files in turn leaves six recent-file items, the file
     // opened before the current one first.
     void recentFilesMenu() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         QStringList files;
         for (int k = 1; k <= 8; ++k) {
             files << Temp(QString("p%1.dat").arg(k));
@@ -309,7 +310,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("/a/one.dat\n/b/two.dat\n");
         }
-        TVORLAMainForm& w = NewWindow();
+        MainWindow& w = NewWindow();
         QCOMPARE(HistoryCaptions(w), (QStringList{"&1 /a/one.dat", "&2 /b/two.dat"}));
         w.close();
         QCOMPARE(Slurp(Temp("HISTORY.HST")), QByteArray("/a/one.dat\n/b/two.dat\n"));

@@ -17,10 +17,12 @@
 #include "ModalDriver.h"
 #include "model/Error.h"
 #include "ui/ProjectGrid.h"
-#include "ui/VorlaMain.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectEditor.h"
 
 using vorla::ProjectGrid;
-using vorla::TVORLAMainForm;
+using vorla::MainWindow;
+using vorla::ProjectEditor;
 
 namespace {
 
@@ -29,34 +31,34 @@ QString DataFile(const char* name) { return QString(VORLA_TEST_DATA "/ui/") + na
 // A control of the editing surface (the question dialogs have controls of
 // the same names).
 template <class T>
-T* Child(TVORLAMainForm* w, const char* name) {
-    T* c = w->Tabs()->findChild<T*>(name);
+T* Child(MainWindow* w, const char* name) {
+    T* c = w->Editor()->findChild<T*>(name);
     if (!c) qFatal("no control %s", name);
     return c;
 }
 
 // Shown on its tab page (the page itself may be behind another).
-bool Shown(TVORLAMainForm& w, const QString& name) {
-    for (QWidget* c = Child<QWidget>(&w, name.toLatin1().constData()); c && c != w.Tabs(); c = c->parentWidget())
+bool Shown(MainWindow& w, const QString& name) {
+    for (QWidget* c = Child<QWidget>(&w, name.toLatin1().constData()); c && c != w.Editor(); c = c->parentWidget())
         if (c->isHidden() && !qobject_cast<QStackedWidget*>(c->parentWidget())) return false;
     return true;
 }
 
-bool TabShown(TVORLAMainForm& w, const char* caption) {
-    QTabWidget* tabs = w.Tabs();
+bool TabShown(MainWindow& w, const char* caption) {
+    QTabWidget* tabs = w.Editor();
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->tabText(i) == caption) return tabs->isTabVisible(i);
     qFatal("no tab %s", caption);
 }
 
-void Check(TVORLAMainForm& w, int radio) {
-    Child<QRadioButton>(&w, QString("RadioButton%1").arg(radio).toLatin1().constData())->setChecked(true);
+void Check(MainWindow& w, const QString& button) {
+    Child<QRadioButton>(&w, button.toLatin1().constData())->setChecked(true);
 }
 
 // The message of the error FormToModel raises, or "" when it succeeds.
-QString FormError(TVORLAMainForm& w, bool convert = false) {
+QString FormError(MainWindow& w, bool convert = false) {
     try {
-        w.FormToModel(convert);
+        w.Editor()->FormToModel(convert);
     } catch (const vorla::Error& e) {
         return QString::fromStdString(e.what());
     }
@@ -68,7 +70,7 @@ QString FormError(TVORLAMainForm& w, bool convert = false) {
 class MainWindowTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    std::unique_ptr<TVORLAMainForm> w_;
+    std::unique_ptr<MainWindow> w_;
     QList<QUrl> opened_;
 
 private slots:
@@ -78,7 +80,7 @@ private slots:
     }
 
     void init() {
-        w_ = std::make_unique<TVORLAMainForm>(dir_.path());
+        w_ = std::make_unique<MainWindow>(dir_.path());
         w_->SetHistoryPath(dir_.filePath("HISTORY.HST"));
         opened_.clear();
         w_->SetUrlOpener([this](const QUrl& url) { opened_ << url; });
@@ -86,7 +88,7 @@ private slots:
     void cleanup() { w_.reset(); }
 
     void optionCodesShowTabsAndControls_data() {
-        QTest::addColumn<QList<int>>("radios");
+        QTest::addColumn<QStringList>("radios");
         QTest::addColumn<QStringList>("shownTabs");
         QTest::addColumn<QStringList>("hiddenTabs");
         QTest::addColumn<QStringList>("shownEdits");
@@ -95,97 +97,98 @@ private slots:
         QTest::addColumn<QStringList>("inletHeadings");
 
         QTest::newRow("input Q at each inlet, given inlets")
-            << QList<int>{2, 4, 7, 10, 12} << QStringList{"Inlet Info"}
+            << QStringList{"givenLocationsButton", "givenDischargeButton", "curveKButton", "constantCrossSlopeButton", "englishUnitsButton"} << QStringList{"Inlet Info"}
             << QStringList{"Options", "Drainage Area", "Tc", "Super EL"}
-            << QStringList{"SumpQEd", "nOGInletEd"} << QStringList{"RainEd", "nDrainEd", "K1Ed"} << QString()
+            << QStringList{"sumpDischargeEdit", "inletCountEdit"} << QStringList{"rainEdit", "drainCountEdit", "idfK1Edit"} << QString()
             << QStringList{"Inlet No.", "Station", "Type No.", "Discharge"};
         QTest::newRow("constant Tc with I-D-F curve")
-            << QList<int>{1, 5, 8, 11, 12, 16, 17} << QStringList{"Options", "Drainage Area", "Super EL"}
-            << QStringList{"Tc"} << QStringList{"RainEd", "K1Ed", "nDrainEd"}
-            << QStringList{"SumpQEd", "nOGInletEd"} << QString("Time of concentration")
+            << QStringList{"computerLocationsButton", "rainfallButton", "curveLengthButton", "variedCrossSlopeButton", "englishUnitsButton", "idfCurveButton", "constantRainfallButton"} << QStringList{"Options", "Drainage Area", "Super EL"}
+            << QStringList{"Tc"} << QStringList{"rainEdit", "idfK1Edit", "drainCountEdit"}
+            << QStringList{"sumpDischargeEdit", "inletCountEdit"} << QString("Time of concentration")
             << QStringList{"Inlet No.", "Type No."};
         QTest::newRow("constant intensity")
-            << QList<int>{3, 5, 8, 10, 12, 15, 17} << QStringList{"Options", "Drainage Area"}
-            << QStringList{"Tc", "Super EL"} << QStringList{"RainEd", "nDrainEd"}
-            << QStringList{"K1Ed", "SumpQEd"} << QString("Rainfall Intensity")
+            << QStringList{"oneByOneLocationsButton", "rainfallButton", "curveLengthButton", "constantCrossSlopeButton", "englishUnitsButton", "intensityButton", "constantRainfallButton"} << QStringList{"Options", "Drainage Area"}
+            << QStringList{"Tc", "Super EL"} << QStringList{"rainEdit", "drainCountEdit"}
+            << QStringList{"idfK1Edit", "sumpDischargeEdit"} << QString("Rainfall Intensity")
             << QStringList{"Inlet No.", "Type No."};
         QTest::newRow("intensity per given inlet")
-            << QList<int>{2, 5, 8, 10, 12, 15, 18} << QStringList{"Options"} << QStringList{"Tc"}
-            << QStringList{"nOGInletEd"} << QStringList{"K1Ed"} << QString()
+            << QStringList{"givenLocationsButton", "rainfallButton", "curveLengthButton", "constantCrossSlopeButton", "englishUnitsButton", "intensityButton", "variedRainfallButton"} << QStringList{"Options"} << QStringList{"Tc"}
+            << QStringList{"inletCountEdit"} << QStringList{"idfK1Edit"} << QString()
             << QStringList{"Inlet No.", "Station", "Type No.", "Rainfall Intensity"};
         QTest::newRow("Tc per given inlet")
-            << QList<int>{2, 5, 8, 10, 12, 16, 18} << QStringList{"Options"} << QStringList{"Tc"}
-            << QStringList{"K1Ed", "nOGInletEd"} << QStringList{"RainEd"} << QString()
+            << QStringList{"givenLocationsButton", "rainfallButton", "curveLengthButton", "constantCrossSlopeButton", "englishUnitsButton", "idfCurveButton", "variedRainfallButton"} << QStringList{"Options"} << QStringList{"Tc"}
+            << QStringList{"idfK1Edit", "inletCountEdit"} << QStringList{"rainEdit"} << QString()
             << QStringList{"Inlet No.", "Station", "Type No.", "Tc"};
         QTest::newRow("kinematic wave, given inlets")
-            << QList<int>{2, 6, 9, 10, 14} << QStringList{"Drainage Area", "Tc"} << QStringList{"Options"}
-            << QStringList{"K1Ed", "nDrainEd", "nOGInletEd"} << QStringList{"RainEd", "SumpQEd"} << QString()
+            << QStringList{"givenLocationsButton", "kinematicWaveButton", "curveFittingButton", "constantCrossSlopeButton", "metricUnitsButton"} << QStringList{"Drainage Area", "Tc"} << QStringList{"Options"}
+            << QStringList{"idfK1Edit", "drainCountEdit", "inletCountEdit"} << QStringList{"rainEdit", "sumpDischargeEdit"} << QString()
             << QStringList{"Inlet No.", "Station", "Type No."};
     }
 
     // Leaving the "Project" tab reads the options and updates the form.
     void optionCodesShowTabsAndControls() {
-        QFETCH(QList<int>, radios);
+        QFETCH(QStringList, radios);
         QFETCH(QStringList, shownTabs);
         QFETCH(QStringList, hiddenTabs);
         QFETCH(QStringList, shownEdits);
         QFETCH(QStringList, hiddenEdits);
         QFETCH(QString, rainCaption);
         QFETCH(QStringList, inletHeadings);
-        TVORLAMainForm& w = *w_;
-        for (int r : radios) Check(w, r);
-        w.Tabs()->setCurrentIndex(w.Tabs()->indexOf(w.findChild<QWidget*>("TabSheet3")));
+        MainWindow& w = *w_;
+        for (const QString& r : radios) Check(w, r);
+        w.Editor()->setCurrentIndex(w.Editor()->indexOf(w.findChild<QWidget*>("roadwayTab")));
         for (const QString& t : shownTabs) QVERIFY2(TabShown(w, t.toLatin1().constData()), qPrintable(t));
         for (const QString& t : hiddenTabs) QVERIFY2(!TabShown(w, t.toLatin1().constData()), qPrintable(t));
         for (const QString& e : shownEdits)
             QVERIFY2(Shown(w, e), qPrintable(e));
         for (const QString& e : hiddenEdits)
             QVERIFY2(!Shown(w, e), qPrintable(e));
-        if (!rainCaption.isEmpty()) QCOMPARE(Child<QLabel>(&w, "RainLab")->text(), rainCaption);
-        ProjectGrid* g5 = w.Grid(5);
+        if (!rainCaption.isEmpty()) QCOMPARE(Child<QLabel>(&w, "rainLabel")->text(), rainCaption);
+        ProjectGrid* g5 = w.Editor()->inletGrid();
         QCOMPARE(g5->ColCount(), inletHeadings.size());
         for (int c = 1; c < inletHeadings.size(); ++c) QCOMPARE(g5->Heading(c), inletHeadings[c]);
     }
 
     void profileHeadingFollowsProfileMethod() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         const QStringList expected = {"Curve K-Value", "Curve Length", "Point ID"};
+        const QStringList buttons = {"curveKButton", "curveLengthButton", "curveFittingButton"};
         for (int pm = 1; pm <= 3; ++pm) {
-            Check(w, 6 + pm);
-            w.Button1Click();
-            QCOMPARE(w.Grid(1)->Heading(3), expected[pm - 1]);
+            Check(w, buttons[pm - 1]);
+            w.Editor()->onUpdateForm();
+            QCOMPARE(w.Editor()->profileGrid()->Heading(3), expected[pm - 1]);
         }
     }
 
     void enteringAGridTabSizesItFromItsCount() {
-        TVORLAMainForm& w = *w_;
-        auto* nPI = Child<QLineEdit>(&w, "nPIEd");
-        auto* profile = w.findChild<QWidget*>("TabSheet4");
-        auto* roadway = w.findChild<QWidget*>("TabSheet3");
+        MainWindow& w = *w_;
+        auto* nPI = Child<QLineEdit>(&w, "piCountEdit");
+        auto* profile = w.findChild<QWidget*>("profileTab");
+        auto* roadway = w.findChild<QWidget*>("roadwayTab");
         nPI->setText("12");
-        w.Tabs()->setCurrentWidget(profile);
-        QCOMPARE(w.Grid(1)->RowCount(), 13);
-        QCOMPARE(w.Grid(1)->Cell(0, 12), QString("12"));
-        w.Tabs()->setCurrentWidget(roadway);
+        w.Editor()->setCurrentWidget(profile);
+        QCOMPARE(w.Editor()->profileGrid()->RowCount(), 13);
+        QCOMPARE(w.Editor()->profileGrid()->Cell(0, 12), QString("12"));
+        w.Editor()->setCurrentWidget(roadway);
         for (const char* text : {"abc", "0", "-3", ""}) {
             nPI->setText(text);
-            w.Tabs()->setCurrentWidget(profile);
-            QCOMPARE(w.Grid(1)->RowCount(), 13);
-            w.Tabs()->setCurrentWidget(roadway);
+            w.Editor()->setCurrentWidget(profile);
+            QCOMPARE(w.Editor()->profileGrid()->RowCount(), 13);
+            w.Editor()->setCurrentWidget(roadway);
         }
         // Two heading rows: the drainage grid gets count + 2 rows.
-        Child<QLineEdit>(&w, "nDrainEd")->setText("5");
-        w.Tabs()->setCurrentWidget(w.findChild<QWidget*>("TabSheet6"));
-        QCOMPARE(w.Grid(3)->RowCount(), 7);
+        Child<QLineEdit>(&w, "drainCountEdit")->setText("5");
+        w.Editor()->setCurrentWidget(w.findChild<QWidget*>("drainageAreaTab"));
+        QCOMPARE(w.Editor()->drainageGrid()->RowCount(), 7);
         // No grid grows beyond the lists' capacity.
-        w.Tabs()->setCurrentWidget(roadway);
+        w.Editor()->setCurrentWidget(roadway);
         nPI->setText("250");
-        w.Tabs()->setCurrentWidget(profile);
-        QCOMPARE(w.Grid(1)->RowCount(), ProjectGrid::kMaxDataRows + 1);
+        w.Editor()->setCurrentWidget(profile);
+        QCOMPARE(w.Editor()->profileGrid()->RowCount(), ProjectGrid::kMaxDataRows + 1);
     }
 
     void rowButtonsMoveRowsAndRenumber() {
-        ProjectGrid* g = w_->Grid(1);
+        ProjectGrid* g = w_->Editor()->profileGrid();
         g->SetRowCount(4);
         for (int r = 1; r <= 3; ++r) g->SetCell(1, r, QString("%1").arg(r * 100));
         g->setCurrentCell(1, 1);  // model row 2
@@ -206,7 +209,7 @@ private slots:
         QCOMPARE(g->Cell(0, 4), QString("4"));
 
         // Two heading rows: data rows are numbered from 1 all the same.
-        ProjectGrid* g3 = w_->Grid(3);
+        ProjectGrid* g3 = w_->Editor()->drainageGrid();
         g3->SetRowCount(4);
         g3->setCurrentCell(0, 1);
         g3->InsertGridRow();
@@ -223,28 +226,28 @@ private slots:
 
     void inputErrorsNameTheField_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("control");  // an edit, or "gridN:col:row"
+        QTest::addColumn<QString>("control");  // an edit, or "grid:col:row"
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QString tc = "P06_case5_m1_grate6_tcconst.dat", kw = "P13_sag_m1_kw_comb17.dat",
                       given = "P10_sag_m2_rm1_comb12_13.dat", fitted = "P17_sag_pm3_fitted_m1.dat";
-        QTest::newRow("empty gutter width") << kw << "GWEd" << "" << "Input error: Gutter width";
-        QTest::newRow("decimal comma") << kw << "XSlopeEd" << "0,02" << "Input error: Pavement cross slope";
-        QTest::newRow("constant Tc") << tc << "RainEd" << "x" << "Input error: Time of concentration";
-        QTest::newRow("I-D-F K3") << kw << "K3Ed" << "0.8a" << "Input error: I-D-F K3";
-        QTest::newRow("count beyond the list") << kw << "nPIEd" << "101" << "Input error: No. of PI point";
-        QTest::newRow("fractional count") << kw << "nTypeEd" << "2.5" << "Input error: No. of Inlet type";
-        QTest::newRow("curve length") << kw << "grid1:3:2" << "-" << "Input error: VC Curve Length";
-        QTest::newRow("point id") << fitted << "grid1:3:1" << "1.5" << "Input error: VC Point ID";
-        QTest::newRow("point inflow area") << kw << "grid3:6:3" << "a" << "Input error: Point inflow A/100";
-        QTest::newRow("Tc inflow length") << kw << "grid6:3:2" << ""
+        QTest::newRow("empty gutter width") << kw << "gutterWidthEdit" << "" << "Input error: Gutter width";
+        QTest::newRow("decimal comma") << kw << "crossSlopeEdit" << "0,02" << "Input error: Pavement cross slope";
+        QTest::newRow("constant Tc") << tc << "rainEdit" << "x" << "Input error: Time of concentration";
+        QTest::newRow("I-D-F K3") << kw << "idfK3Edit" << "0.8a" << "Input error: I-D-F K3";
+        QTest::newRow("count beyond the list") << kw << "piCountEdit" << "101" << "Input error: No. of PI point";
+        QTest::newRow("fractional count") << kw << "typeCountEdit" << "2.5" << "Input error: No. of Inlet type";
+        QTest::newRow("curve length") << kw << "profileGrid:3:2" << "-" << "Input error: VC Curve Length";
+        QTest::newRow("point id") << fitted << "profileGrid:3:1" << "1.5" << "Input error: VC Point ID";
+        QTest::newRow("point inflow area") << kw << "drainageGrid:6:3" << "a" << "Input error: Point inflow A/100";
+        QTest::newRow("Tc inflow length") << kw << "tcGrid:3:2" << ""
                                           << "Input error: Draingage Tc point inflow length";
-        QTest::newRow("type id") << kw << "grid4:1:2" << "17.0" << "Input error: Inlet type ID";
-        QTest::newRow("curb height") << kw << "grid4:5:1" << "1e" << "Input error: Curb opening H";
-        QTest::newRow("inlet discharge") << given << "grid5:3:1" << "q" << "Input error: Inlet dischrage";
-        QTest::newRow("inlet type no.") << given << "grid5:2:2" << "300" << "Input error: Inlet type no.";
-        QTest::newRow("sump type") << kw << "SumpTypeEd" << "101" << "Input error: Sump Inlet Type No.";
-        QTest::newRow("sump discharge") << given << "SumpQEd" << " " << "Input error: Sump Inlet Discharge";
+        QTest::newRow("type id") << kw << "inletTypeGrid:1:2" << "17.0" << "Input error: Inlet type ID";
+        QTest::newRow("curb height") << kw << "inletTypeGrid:5:1" << "1e" << "Input error: Curb opening H";
+        QTest::newRow("inlet discharge") << given << "inletGrid:3:1" << "q" << "Input error: Inlet dischrage";
+        QTest::newRow("inlet type no.") << given << "inletGrid:2:2" << "300" << "Input error: Inlet type no.";
+        QTest::newRow("sump type") << kw << "sumpTypeEdit" << "101" << "Input error: Sump Inlet Type No.";
+        QTest::newRow("sump discharge") << given << "sumpDischargeEdit" << " " << "Input error: Sump Inlet Discharge";
     }
 
     void inputErrorsNameTheField() {
@@ -252,12 +255,12 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         w.OpenProject(DataFile(file.toLatin1().constData()));
         QCOMPARE(FormError(w), QString());
-        if (control.startsWith("grid")) {
-            const QStringList parts = control.mid(4).split(':');
-            w.Grid(parts[0].toInt())->SetCell(parts[1].toInt(), parts[2].toInt(), text);
+        if (control.contains(':')) {
+            const QStringList parts = control.split(':');
+            Child<ProjectGrid>(&w, parts[0].toLatin1().constData())->SetCell(parts[1].toInt(), parts[2].toInt(), text);
         } else {
             Child<QLineEdit>(&w, control.toLatin1().constData())->setText(text);
         }
@@ -267,20 +270,20 @@ private slots:
 
     // Nothing after the failed field is read.
     void aFailedFieldStopsTheReading() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
         const double spread = w.Model().DesignSpread;
-        Child<QLineEdit>(&w, "GWEd")->setText("");
-        Child<QLineEdit>(&w, "SpreadEd")->setText("99");
+        Child<QLineEdit>(&w, "gutterWidthEdit")->setText("");
+        Child<QLineEdit>(&w, "spreadEdit")->setText("99");
         QCOMPARE(FormError(w), QString("Input error: Gutter width"));
         QCOMPARE(w.Model().DesignSpread, spread);
     }
 
     void variedCrossSlopeTableHoldsSixteenPoints() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
-        Check(w, 11);
-        ProjectGrid* g2 = w.Grid(2);
+        Check(w, "variedCrossSlopeButton");
+        ProjectGrid* g2 = w.Editor()->superGrid();
         g2->SetRowCount(20);
         for (int r = 1; r <= 16; ++r) {
             g2->SetCell(1, r, QString::number(1000 + 100 * r));
@@ -288,72 +291,76 @@ private slots:
         }
         QCOMPARE(FormError(w), QString());
         QCOMPARE(int(w.Model().SuperCount), 16);
-        g2->SetCell(1, 17, "2800");
-        g2->SetCell(2, 17, "0.02");
-        QCOMPARE(FormError(w), QString("Input error: Super Station"));
+        // The grid holds no seventeenth point.
+        QCOMPARE(g2->RowCount(), 17);
+        g2->setCurrentCell(15, 1);
+        w.Editor()->RunRowCommand(vorla::FormControl::SuperGrid, ProjectEditor::RowCommand::Add);
+        w.Editor()->RunRowCommand(vorla::FormControl::SuperGrid, ProjectEditor::RowCommand::Insert);
+        QCOMPARE(g2->RowCount(), 17);
+        QCOMPARE(g2->Cell(1, 16), QString("2600"));
     }
 
     // The form shows points, never the desktop's decimal comma.
     void numbersUseThePointWhateverTheLocale() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
-        QCOMPARE(Child<QLineEdit>(&w, "XSlopeEd")->text(), QString("0.02"));
-        QCOMPARE(Child<QLineEdit>(&w, "K3Ed")->text(), QString("0.8"));
-        QCOMPARE(w.Grid(3)->Cell(3, 2), QString("0.9"));
+        QCOMPARE(Child<QLineEdit>(&w, "crossSlopeEdit")->text(), QString("0.02"));
+        QCOMPARE(Child<QLineEdit>(&w, "idfK3Edit")->text(), QString("0.8"));
+        QCOMPARE(w.Editor()->drainageGrid()->Cell(3, 2), QString("0.9"));
         // Entering the Tc tab keeps the divisions' stations in column 0.
-        w.Tabs()->setCurrentWidget(w.findChild<QWidget*>("TabSheet10"));
-        QCOMPARE(w.Grid(6)->Cell(0, 2), QString("1000"));
-        QCOMPARE(w.Grid(6)->Cell(0, 8), QString("4200"));
+        w.Editor()->setCurrentWidget(w.findChild<QWidget*>("tcTab"));
+        QCOMPARE(w.Editor()->tcGrid()->Cell(0, 2), QString("1000"));
+        QCOMPARE(w.Editor()->tcGrid()->Cell(0, 8), QString("4200"));
     }
 
     void pickerFillsTheCurrentCatalogueRow() {
-        TVORLAMainForm& w = *w_;
-        ProjectGrid* g4 = w.Grid(4);
+        MainWindow& w = *w_;
+        ProjectGrid* g4 = w.Editor()->inletTypeGrid();
         g4->SetRowCount(3);
         g4->setCurrentCell(1, 2);  // model row 2
-        w.ComboBox1Change(17);     // "Type II & III Scupper: Curb opening inlet 2 ft long 0.25 ft high"
+        w.Editor()->onInletPicked(17);     // "Type II & III Scupper: Curb opening inlet 2 ft long 0.25 ft high"
         const QStringList scupper = {"8", "0", "0", "2", "0.25"};
         for (int c = 1; c <= 5; ++c) QCOMPARE(g4->Cell(c, 2), scupper[c - 1]);
-        w.ComboBox1Change(9);  // "11: Combination inlet with P-1-7/8 parallel bar grate": the code only
+        w.Editor()->onInletPicked(9);  // "11: Combination inlet with P-1-7/8 parallel bar grate": the code only
         QCOMPARE(g4->Cell(1, 2), QString("11"));
         QCOMPARE(g4->Cell(4, 2), QString("2"));
         QCOMPARE(g4->Cell(1, 1), QString());
-        QCOMPARE(Child<QComboBox>(&w, "ComboBox1")->count(), 20);
+        QCOMPARE(Child<QComboBox>(&w, "inletPicker")->count(), 20);
     }
 
     void columnHintsAndHelpKeywords() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        ProjectGrid* g1 = w.Grid(1);
+        ProjectGrid* g1 = w.Editor()->profileGrid();
         g1->setFocus();
         g1->setCurrentCell(0, 1);
         QCOMPARE(w.statusBar()->currentMessage(),
                  QString("Station of the PI point in ft (m), Sta. 14+00 enter as 1400"));
-        w.HelpKeyPressed();
+        w.onHelpKey();
         QCOMPARE(opened_.size(), 1);
         QVERIFY(opened_.back().toLocalFile().endsWith("/help/MH3017.html"));
 
         // Column 3 follows the profile method.
-        Check(w, 9);
-        w.Button1Click();
+        Check(w, "curveFittingButton");
+        w.Editor()->onUpdateForm();
         g1->setCurrentCell(0, 3);
         QCOMPARE(w.statusBar()->currentMessage(),
                  QString("Enter 1 if the point is in tangent, enter 2 if point is in curve"));
 
         // An edit's own page; the Help menu's pages.
-        Child<QLineEdit>(&w, "nPIEd")->setFocus();
-        w.HelpKeyPressed();
+        Child<QLineEdit>(&w, "piCountEdit")->setFocus();
+        w.onHelpKey();
         QVERIFY(opened_.back().toLocalFile().endsWith("/help/MH3009.html"));
-        w.Contents1Click();
+        w.onHelpContents();
         QVERIFY(opened_.back().toLocalFile().endsWith("/help/Vorla2.html"));
-        w.MenuItem1Click();
+        w.onHowToUseHelp();
         QVERIFY(opened_.back().toLocalFile().endsWith("/help/gethelp.html"));
     }
 
     void runIsRefusedForAProjectNeverSaved() {
-        TVORLAMainForm& w = *w_;
+        MainWindow& w = *w_;
         vorla::test::ModalDriver driver;
         w.RunProject(1);
         QCOMPARE(driver.messages,

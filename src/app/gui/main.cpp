@@ -5,8 +5,8 @@
 
 #include "ui/Settings.h"
 #include "ui/UiText.h"
-#include "ui/VorlaAbout.h"
-#include "ui/VorlaMain.h"
+#include "ui/AboutDialog.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ int main(int argc, char* argv[]) {
     const QString ini = vorla::SettingsFilePath(QCoreApplication::applicationFilePath());
     if (vorla::ReadExternalSetting(ini) && !vorla::ShowDisclaimer()) return 0;
 
-    vorla::TVORLAMainForm window;
-    auto* splash = new vorla::TAboutForm(true);
+    vorla::MainWindow window;
+    auto* splash = new vorla::AboutDialog(true);
     splash->CentreOnScreen();
     window.SetSplash(splash);
 

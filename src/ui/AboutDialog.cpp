@@ -1,4 +1,4 @@
-#include "ui/VorlaAbout.h"
+#include "ui/AboutDialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -51,38 +51,38 @@ QPixmap AboutPicture(int width, int height) {
     return pix;
 }
 
-TAboutForm::TAboutForm(bool asSplash, QWidget* parent) : QDialog(parent) {
-    setObjectName(asSplash ? "Splash" : "AboutForm");
+AboutDialog::AboutDialog(bool asSplash, QWidget* parent) : QDialog(parent) {
+    setObjectName(asSplash ? "splash" : "aboutDialog");
     setWindowTitle("About VORLA");
     if (asSplash) setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     else setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
     auto* picture = new QLabel(this);
-    picture->setObjectName("Image1");
+    picture->setObjectName("picture");
     picture->setPixmap(AboutPicture(220, 160));
     picture->setFrameShape(QFrame::Box);
 
     auto* title = new QLabel("VORLA", this);
-    title->setObjectName("ProductName");
+    title->setObjectName("titleLabel");
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 2.2);
     big.setBold(true);
     title->setFont(big);
     auto* subtitle = new QLabel("Highway pavement and bridge deck drainage design", this);
-    subtitle->setObjectName("Comments");
-    Version = new QLabel(this);
-    Version->setObjectName("Version");
-    Version->setText(kVersionText);
+    subtitle->setObjectName("subtitleLabel");
+    versionLabel = new QLabel(this);
+    versionLabel->setObjectName("versionLabel");
+    versionLabel->setText(kVersionText);
     auto* credits = new QLabel(
         "Gutter flow, inlet interception and sag inlets after HEC-22;\n"
         "flat bridge decks after HEC-21.\n\n"
         "Design and programming: the VORLA development team.", this);
-    credits->setObjectName("Copyright");
+    credits->setObjectName("creditsLabel");
 
     auto* text = new QVBoxLayout;
     text->addWidget(title);
     text->addWidget(subtitle);
-    text->addWidget(Version);
+    text->addWidget(versionLabel);
     text->addSpacing(8);
     text->addWidget(credits);
     text->addStretch(1);
@@ -92,24 +92,24 @@ TAboutForm::TAboutForm(bool asSplash, QWidget* parent) : QDialog(parent) {
     top->addSpacing(12);
     top->addLayout(text, 1);
 
-    OKButton = new QPushButton("OK", this);
-    OKButton->setObjectName("OKButton");
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    OKButton->setVisible(!asSplash);
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setVisible(!asSplash);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(OKButton);
+    buttons->addWidget(okButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    if (asSplash) setStyleSheet("QDialog#Splash { border: 2px solid #3c5a78; background: white; }");
+    if (asSplash) setStyleSheet("QDialog#splash { border: 2px solid #3c5a78; background: white; }");
     adjustSize();
 }
 
-void TAboutForm::CentreOnScreen() {
+void AboutDialog::CentreOnScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - rect().center());

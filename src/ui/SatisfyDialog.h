@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/Asker.h"
-#include "ui/YesNoForm.h"
+#include "ui/YesNoDialog.h"
 
 namespace vorla {
 
-class TSatisfyForm : public YesNoForm {
+class SatisfyDialog : public YesNoDialog {
     Q_OBJECT
 public:
-    explicit TSatisfyForm(QWidget* parent = nullptr);
+    explicit SatisfyDialog(QWidget* parent = nullptr);
     bool Ask(const SatisfiedQuestion& q);
 };
 

@@ -1,4 +1,4 @@
-#include "ui/YesNoForm.h"
+#include "ui/YesNoDialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 
 namespace vorla {
 
-YesNoForm::YesNoForm(const QString& caption, const QStringList& labelNames, const QString& note,
+YesNoDialog::YesNoDialog(const QString& caption, const QStringList& labelNames, const QString& note,
                      const QString& groupCaption, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(caption);
@@ -23,7 +23,7 @@ YesNoForm::YesNoForm(const QString& caption, const QStringList& labelNames, cons
     }
     if (!note.isEmpty()) {
         auto* noteLabel = new QLabel(note, this);
-        noteLabel->setObjectName("Label1");
+        noteLabel->setObjectName("noteLabel");
         noteLabel->setWordWrap(true);
         QFont bold = noteLabel->font();
         bold.setBold(true);
@@ -32,35 +32,35 @@ YesNoForm::YesNoForm(const QString& caption, const QStringList& labelNames, cons
     }
     auto* group = new QGroupBox(groupCaption, this);
     auto* groupLayout = new QHBoxLayout(group);
-    RadioButton1 = new QRadioButton("Yes", group);
-    RadioButton1->setObjectName("RadioButton1");
-    RadioButton2 = new QRadioButton("No", group);
-    RadioButton2->setObjectName("RadioButton2");
-    groupLayout->addWidget(RadioButton1);
-    groupLayout->addWidget(RadioButton2);
+    yesButton = new QRadioButton("Yes", group);
+    yesButton->setObjectName("yesButton");
+    noButton = new QRadioButton("No", group);
+    noButton->setObjectName("noButton");
+    groupLayout->addWidget(yesButton);
+    groupLayout->addWidget(noButton);
     groupLayout->addStretch(1);
     layout->addWidget(group);
 
-    BitBtn1 = new QPushButton("OK", this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &YesNoForm::BitBtn1Click);
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &YesNoDialog::onOk);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(okButton);
     layout->addLayout(buttons);
     setMinimumWidth(420);
 }
 
-bool YesNoForm::AskYesNo(const QStringList& texts) {
+bool YesNoDialog::AskYesNo(const QStringList& texts) {
     for (std::size_t i = 0; i < labels_.size(); ++i)
         labels_[i]->setText(static_cast<qsizetype>(i) < texts.size() ? texts[static_cast<qsizetype>(i)] : QString());
-    RadioButton1->setChecked(true);
-    RadioButton1->setFocus();
+    yesButton->setChecked(true);
+    yesButton->setFocus();
     const int result = exec();
-    return result == QDialog::Accepted && RadioButton1->isChecked();
+    return result == QDialog::Accepted && yesButton->isChecked();
 }
 
-void YesNoForm::BitBtn1Click() { accept(); }
+void YesNoDialog::onOk() { accept(); }
 
 }  // namespace vorla

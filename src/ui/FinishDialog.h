@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/Asker.h"
-#include "ui/YesNoForm.h"
+#include "ui/YesNoDialog.h"
 
 namespace vorla {
 
-class TFinishForm : public YesNoForm {
+class FinishDialog : public YesNoDialog {
     Q_OBJECT
 public:
-    explicit TFinishForm(QWidget* parent = nullptr);
+    explicit FinishDialog(QWidget* parent = nullptr);
     bool Ask(const FinishQuestion& q);
 };
 

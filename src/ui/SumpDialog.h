@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/Asker.h"
-#include "ui/YesNoForm.h"
+#include "ui/YesNoDialog.h"
 
 namespace vorla {
 
-class TSumpForm : public YesNoForm {
+class SumpDialog : public YesNoDialog {
     Q_OBJECT
 public:
-    explicit TSumpForm(QWidget* parent = nullptr);
+    explicit SumpDialog(QWidget* parent = nullptr);
     bool Ask(const SumpResultsQuestion& q);
 };
 

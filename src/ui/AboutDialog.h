@@ -10,17 +10,17 @@ namespace vorla {
 
 inline constexpr const char* kVersionText = "Version 2 Build 1.2.6, April 2015";
 
-class TAboutForm : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     // asSplash: no OK button, no frame, stays on top until destroyed.
-    explicit TAboutForm(bool asSplash, QWidget* parent = nullptr);
+    explicit AboutDialog(bool asSplash, QWidget* parent = nullptr);
 
     void CentreOnScreen();
 
 private:
-    QLabel* Version;
-    QPushButton* OKButton;
+    QLabel* versionLabel;
+    QPushButton* okButton;
 };
 
 // The picture of the about window: a road cross-section draining to an inlet.

@@ -13,24 +13,24 @@ class QRadioButton;
 
 namespace vorla {
 
-class YesNoForm : public QDialog {
+class YesNoDialog : public QDialog {
     Q_OBJECT
 public:
     // labelNames: object names of the result labels, top to bottom.
-    YesNoForm(const QString& caption, const QStringList& labelNames, const QString& note,
+    YesNoDialog(const QString& caption, const QStringList& labelNames, const QString& note,
               const QString& groupCaption, QWidget* parent);
 
     // Shows the texts (one per label) modally and returns the answer.
     bool AskYesNo(const QStringList& texts);
 
 public slots:
-    void BitBtn1Click();
+    void onOk();
 
 private:
     std::vector<QLabel*> labels_;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QPushButton* BitBtn1;
+    QRadioButton* yesButton;
+    QRadioButton* noButton;
+    QPushButton* okButton;
 };
 
 }  // namespace vorla

@@ -13,10 +13,10 @@ class QPushButton;
 
 namespace vorla {
 
-class TStationForm : public QDialog {
+class StationDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TStationForm(QWidget* parent = nullptr);
+    explicit StationDialog(QWidget* parent = nullptr);
 
     // Shows the question modally and returns the button and the edits' values.
     StationAnswer Ask(const StationQuestion& q);
@@ -25,29 +25,29 @@ public:
     const StationAnswer& Answer() const { return answer_; }
 
 public slots:
-    void BitBtn1Click();           // OK: converts the edits, or stays open
-    void ComboBox1Change(int index);
+    void onOk();           // OK: converts the edits, or stays open
+    void onInletPicked(int index);
 
 protected:
-    void reject() override;  // closing without a button reads the edits as OK does
+    void reject() override;  // Escape and the close box: the question stays open
     void showEvent(QShowEvent* event) override;
 
 private:
     bool ReadEdits();
 
-    QLabel* Label1;
-    QLabel* StaLab;
-    QLabel* SpreadLab;
-    QLineEdit* StaEd;
-    QLineEdit* TypeEd;
-    QLineEdit* GLEd;
-    QLineEdit* GWEd;
-    QLineEdit* CLEd;
-    QLineEdit* CHEd;
-    QComboBox* ComboBox1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* Button1;
+    QLabel* stationLabel;
+    QLabel* rangeLabel;
+    QLabel* spreadLabel;
+    QLineEdit* stationEdit;
+    QLineEdit* typeEdit;
+    QLineEdit* grateLengthEdit;
+    QLineEdit* grateWidthEdit;
+    QLineEdit* curbLengthEdit;
+    QLineEdit* curbHeightEdit;
+    QComboBox* inletPicker;
+    QPushButton* okButton;
+    QPushButton* abortButton;
+    QPushButton* skipButton;
     StationAnswer answer_;
 };
 

@@ -1,0 +1,506 @@
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <exception>
+
+#include "engine/RunDesign.h"
+#include "model/Error.h"
+#include "model/Format.h"
+#include "model/ProjectFile.h"
+#include "report/Report.h"
+#include "report/SaveResults.h"
+#include "ui/AboutDialog.h"
+#include "ui/ProjectDocument.h"
+#include "ui/ProjectEditor.h"
+#include "ui/QtAsker.h"
+#include "ui/UiText.h"
+
+namespace vorla {
+
+namespace {
+
+constexpr const char* kHelpPrefix = "HTML/";
+constexpr const char* kHelpContents = "HTML/Vorla2.html";
+constexpr const char* kHowToUseHelp = "HTML/gethelp.html";
+constexpr const char* kNoNameWarning = "Please save the NONAME input file before running the program!";
+constexpr const char* kFileFilter = "VORLA input file: *.dat (*.dat)";
+constexpr const char* kReportFilter = "Text file: *.txt (*.txt);;All files (*)";
+constexpr const char* kProgramName = "VORLA";
+// The smallest window: the form tabs scroll below it.
+constexpr int kMinimumWidth = 640;
+constexpr int kMinimumHeight = 420;
+constexpr int kSplashMs = 1000;
+
+// The absolute name of the file, with the extension added when it has none.
+QString WithExtension(const QString& fileName, const char* extension) {
+    const QFileInfo info(fileName);
+    const std::string name = AddExtension(info.fileName().toStdString(), extension);
+    return QDir::cleanPath(QFileInfo(QDir(info.path()).filePath(ToQ(name))).absoluteFilePath());
+}
+
+QString AddDatExtension(const QString& fileName) { return WithExtension(fileName, "dat"); }
+
+}  // namespace
+
+QUrl HelpUrl(const QString& keyword, const QString& programFolder) {
+    QString page = keyword;
+    if (page.startsWith(kHelpPrefix)) page = page.mid(static_cast<qsizetype>(std::string(kHelpPrefix).size()));
+    const QDir beside(QDir(programFolder).filePath("help"));
+    const QDir base = beside.exists() ? beside : QDir(QDir::current().filePath("help"));
+    return QUrl::fromLocalFile(base.absoluteFilePath(page));
+}
+
+// ---------------------------------------------------------------- creation
+
+MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent),
+      document_(std::make_unique<ProjectDocument>()),
+      programFolder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder),
+      urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    setObjectName("mainWindow");
+    asker_ = std::make_unique<QtAsker>(this);
+    BuildFileMenu();
+    BuildRunMenu();
+    BuildHelpMenu();
+
+    editor_ = new ProjectEditor(*document_, this);
+    setCentralWidget(editor_);
+    statusBar()->setObjectName("statusBar");
+    connect(editor_, &ProjectEditor::hintChanged, statusBar(), [this](const QString& text) {
+        statusBar()->showMessage(text);
+    });
+    connect(document_.get(), &ProjectDocument::designedChanged, this, [this] { EnableResultsCommands(); });
+    connect(editor_, &ProjectEditor::edited, document_.get(), [this] { document_->SetModified(true); });
+    connect(document_.get(), &ProjectDocument::modifiedChanged, this, &QWidget::setWindowModified);
+
+    historyPath_ = HistoryFilePath(programFolder_);
+    history_.LoadHistory(historyPath_);
+    RebuildHistoryMenu();
+    SetCaption();
+    EnableProjectCommands(false);
+    EnableResultsCommands();
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(980, 680);
+}
+
+MainWindow::~MainWindow() = default;
+
+Project& MainWindow::Model() { return document_->Typed(); }
+const QString& MainWindow::CurrentFileName() const { return document_->FileName(); }
+QString MainWindow::OutputText() const { return editor_->OutputText(); }
+
+void MainWindow::BuildFileMenu() {
+    fileMenu_ = menuBar()->addMenu("&File");
+    fileMenu_->setObjectName("fileMenu");
+    newAction_ = fileMenu_->addAction("&New", this, &MainWindow::onNew);
+    newAction_->setObjectName("newAction");
+    openAction_ = fileMenu_->addAction("&Open", this, &MainWindow::onOpen);
+    openAction_->setObjectName("openAction");
+    openAction_->setShortcut(QKeySequence::Open);
+    saveAction_ = fileMenu_->addAction("&Save", this, &MainWindow::onSave);
+    saveAction_->setObjectName("saveAction");
+    saveAction_->setShortcut(QKeySequence::Save);
+    saveAsAction_ = fileMenu_->addAction("Save &as", this, &MainWindow::onSaveAs);
+    saveAsAction_->setObjectName("saveAsAction");
+    fileMenu_->addSeparator();
+    saveResultsAction_ = fileMenu_->addAction("Save Results as &Input", this, &MainWindow::onSaveResultsAsInput);
+    saveResultsAction_->setObjectName("saveResultsAction");
+    saveReportAction_ = fileMenu_->addAction("Save Report As...", this, &MainWindow::onSaveReportAs);
+    saveReportAction_->setObjectName("saveReportAction");
+    historySeparator_ = fileMenu_->addSeparator();
+    exitAction_ = fileMenu_->addAction("E&xit", this, &MainWindow::onExit);
+    exitAction_->setObjectName("exitAction");
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+}
+
+void MainWindow::BuildRunMenu() {
+    runMenu_ = menuBar()->addMenu("&Run");
+    runMenu_->setObjectName("runMenu");
+    runMenu_->menuAction()->setStatusTip(
+        "This menu only available when open an existing input file, or the new file has been saved");
+    runPavementAction_ = runMenu_->addAction("Pavement or Normal Bridge", this, &MainWindow::onRunPavement);
+    runPavementAction_->setObjectName("runPavementAction");
+    runPavementAction_->setShortcut(QKeySequence(Qt::Key_F5));
+    runFlatBridgeAction_ = runMenu_->addAction("Flat Bridge", this, &MainWindow::onRunFlatBridge);
+    runFlatBridgeAction_->setObjectName("runFlatBridgeAction");
+    runFlatBridgeAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+}
+
+// Help: the menu and F1, which opens the page of the focused control.
+void MainWindow::BuildHelpMenu() {
+    helpMenu_ = menuBar()->addMenu("&Help");
+    helpMenu_->setObjectName("helpMenu");
+    helpMenu_->addAction("How to use help", this, &MainWindow::onHowToUseHelp)->setObjectName("howToUseHelpAction");
+    helpMenu_->addAction("&Contents", this, &MainWindow::onHelpContents)->setObjectName("helpContentsAction");
+    helpMenu_->addAction("&About", this, &MainWindow::onAbout)->setObjectName("aboutAction");
+
+    auto* helpKey = new QAction(this);
+    helpKey->setObjectName("helpKeyAction");
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    helpKey->setShortcutContext(Qt::WindowShortcut);
+    connect(helpKey, &QAction::triggered, this, &MainWindow::onHelpKey);
+    addAction(helpKey);
+}
+
+// ---------------------------------------------------------------- state
+
+void MainWindow::Guard(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromStdString(e.what()));
+    }
+}
+
+void MainWindow::ShowError(const QString& text) { ShowMessage(this, MessageKind::Error, text); }
+
+// "[*]" marks unsaved changes (Qt shows it while the window is modified).
+void MainWindow::SetCaption() {
+    setWindowTitle(document_->FileName() + "[*] - " + kProgramName);
+    setWindowModified(document_->IsModified());
+}
+
+void MainWindow::EnableProjectCommands(bool enabled) {
+    runMenu_->menuAction()->setEnabled(enabled);
+    // Their shortcuts too.
+    runPavementAction_->setEnabled(enabled);
+    runFlatBridgeAction_->setEnabled(enabled);
+}
+
+void MainWindow::EnableResultsCommands() {
+    const Project* designed = document_->Designed();
+    saveResultsAction_->setEnabled(designed && designed->LocationMethod != 2);
+    saveReportAction_->setEnabled(designed != nullptr);
+}
+
+void MainWindow::PushToHistory(const QString& fileName) {
+    // Each file once, the latest on top.
+    while (history_.RemoveFromHistory(fileName)) {
+    }
+    history_.PushHistory(fileName);
+}
+
+void MainWindow::PushCurrentToHistory() {
+    if (!document_->IsUnnamed()) PushToHistory(document_->FileName());
+}
+
+void MainWindow::RebuildHistoryMenu() {
+    for (QAction* a : historyItems_) {
+        fileMenu_->removeAction(a);
+        a->deleteLater();
+    }
+    historyItems_.clear();
+    history_.Cut();
+    const QStringList& names = history_.Names();
+    if (names.isEmpty()) return;
+    for (int k = 1; k <= names.size(); ++k) {
+        auto* item = new QAction(HistoryItemCaption(k, names[k - 1]), fileMenu_);
+        item->setObjectName(QString("recentFile%1").arg(k));
+        connect(item, &QAction::triggered, this, [this, k] { onRecentFile(k); });
+        fileMenu_->insertAction(exitAction_, item);
+        historyItems_.push_back(item);
+    }
+    auto* closing = new QAction(fileMenu_);
+    closing->setSeparator(true);
+    fileMenu_->insertAction(exitAction_, closing);
+    historyItems_.push_back(closing);
+}
+
+void MainWindow::SetHistoryPath(const QString& path) {
+    historyPath_ = path;
+    history_.LoadHistory(historyPath_);
+    RebuildHistoryMenu();
+}
+
+QString MainWindow::DialogFolder() const {
+    if (!document_->IsUnnamed()) return QFileInfo(document_->FileName()).absolutePath();
+    return programFolder_;
+}
+
+// ---------------------------------------------------------------- file commands
+
+void MainWindow::NewProject() {
+    editor_->ClearForm();
+    document_->ClearDesigned();
+    if (!document_->IsUnnamed()) {
+        PushToHistory(document_->FileName());
+        RebuildHistoryMenu();
+    }
+    document_->SetFileName(kNoName);
+    document_->SetModified(false);
+    SetCaption();
+    EnableProjectCommands(false);
+}
+
+void MainWindow::OpenProject(const QString& chosen) {
+    const QString fileName = AddDatExtension(chosen);
+    // Read into a fresh record: a file that fails to read changes neither the
+    // project nor the current name, so a later Save cannot write the project
+    // on screen into that file.
+    auto read = std::make_unique<Project>();
+    ReadProjectFile(FromQ(fileName), *read);
+
+    PushCurrentToHistory();
+    history_.RemoveFromHistory(fileName);
+    RebuildHistoryMenu();
+    document_->Typed() = *read;
+    document_->SetFileName(fileName);
+    document_->SetModified(false);
+    document_->ClearDesigned();
+    editor_->ClearOutput();
+    editor_->ModelToForm();
+    SetCaption();
+    editor_->ShowProjectTab();
+    EnableProjectCommands(true);
+}
+
+void MainWindow::OpenHistoryItem(int k) {
+    const QStringList& names = history_.Names();
+    if (k < 1 || k > names.size()) return;
+    OpenProject(names[k - 1]);
+}
+
+void MainWindow::SaveProject() {
+    if (document_->IsUnnamed()) ReportError("Please choose a file name: use Save as.");
+    editor_->FormToModel(false);
+    WriteProjectFile(FromQ(document_->FileName()), document_->Typed());
+    document_->SetModified(false);
+}
+
+void MainWindow::SaveProjectAs(const QString& chosen) {
+    editor_->FormToModel(false);
+    const QString fileName = AddDatExtension(chosen);
+    WriteProjectFile(FromQ(fileName), document_->Typed());
+    if (fileName != document_->FileName()) {
+        PushCurrentToHistory();
+        history_.RemoveFromHistory(fileName);
+        RebuildHistoryMenu();
+    }
+    document_->SetFileName(fileName);
+    document_->SetModified(false);
+    SetCaption();
+}
+
+void MainWindow::SaveResultsAsInputFile(const QString& chosen) {
+    const Project* designed = document_->Designed();
+    if (!designed) ReportError(kNotDesignMessage);
+    const QString fileName = AddDatExtension(chosen);
+    // The saved project sorts and renumbers the inlets: the results on screen
+    // stay as designed.
+    auto saved = std::make_unique<Project>(*designed);
+    SaveResultsAsInput(*saved, FromQ(fileName));
+    // Show the saved project, so that the tabs, the caption and a later Save
+    // all refer to the same file.
+    OpenProject(fileName);
+}
+
+void MainWindow::SaveReport(const QString& chosen) {
+    const QString fileName = WithExtension(chosen, "txt");
+    // Written beside the target and renamed over it: a failed write leaves
+    // the old file whole.
+    QSaveFile file(fileName);
+    const QByteArray text = editor_->OutputText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        ReportError(FromQ("Could not write the report to " + fileName));
+}
+
+bool MainWindow::MaybeSaveChanges() {
+    editor_->CommitGridEdits();
+    if (!document_->IsModified()) return true;
+    QMessageBox box(this);
+    box.setObjectName("unsavedChangesBox");
+    box.setWindowTitle(ProgramTitle());
+    box.setIcon(QMessageBox::Warning);
+    box.setText("The project " + document_->FileName() + " has unsaved changes.");
+    box.setInformativeText("Do you want to save them?");
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            onSave();
+            return !document_->IsModified();  // a failed or cancelled save keeps the project
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
+}
+
+void MainWindow::onNew() {
+    if (!MaybeSaveChanges()) return;
+    Guard([this] { NewProject(); });
+}
+
+void MainWindow::onRecentFile(int k) {
+    if (!MaybeSaveChanges()) return;
+    const QStringList& names = history_.Names();
+    if (k < 1 || k > names.size()) return;
+    const QString name = names[k - 1];
+    try {
+        OpenHistoryItem(k);
+    } catch (const std::exception& e) {
+        QMessageBox box(this);
+        box.setObjectName("recentFileFailedBox");
+        box.setWindowTitle(ProgramTitle());
+        box.setIcon(QMessageBox::Warning);
+        box.setText(name + " could not be opened:\n" + QString::fromStdString(e.what()));
+        box.setInformativeText("Remove it from the list of recent files?");
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() == QMessageBox::Yes) {
+            history_.RemoveFromHistory(name);
+            RebuildHistoryMenu();
+        }
+    }
+}
+
+void MainWindow::onOpen() {
+    if (!MaybeSaveChanges()) return;
+    const QString name = QFileDialog::getOpenFileName(this, "Open", DialogFolder(), kFileFilter);
+    if (name.isEmpty()) return;
+    Guard([this, name] { OpenProject(name); });
+}
+
+void MainWindow::onSave() {
+    if (document_->IsUnnamed()) {
+        onSaveAs();
+        return;
+    }
+    Guard([this] { SaveProject(); });
+}
+
+void MainWindow::onSaveAs() {
+    Guard([this] {
+        editor_->FormToModel(false);  // a field that does not convert stops before the dialog
+        const QString name = QFileDialog::getSaveFileName(this, "Save as", DialogFolder(), kFileFilter);
+        if (!name.isEmpty()) SaveProjectAs(name);
+        EnableProjectCommands(true);
+    });
+}
+
+void MainWindow::onSaveResultsAsInput() {
+    // The saved results replace the project on screen.
+    if (!MaybeSaveChanges()) return;
+    Guard([this] {
+        const Project* designed = document_->Designed();
+        if (!designed || (designed->LocationMethod != 1 && designed->LocationMethod != 3)) {
+            ShowMessage(this, MessageKind::Information, kNotDesignMessage);
+            return;
+        }
+        const QString name = QFileDialog::getSaveFileName(this, "Save Results as Input", DialogFolder(), kFileFilter);
+        if (!name.isEmpty()) SaveResultsAsInputFile(name);
+    });
+}
+
+void MainWindow::onSaveReportAs() {
+    Guard([this] {
+        if (!document_->Designed()) return;
+        QString folder = DialogFolder();
+        const QString suggested =
+            document_->IsUnnamed() ? QString() : QFileInfo(document_->FileName()).completeBaseName() + ".txt";
+        const QString name = QFileDialog::getSaveFileName(this, "Save Report As", QDir(folder).filePath(suggested),
+                                                          kReportFilter);
+        if (!name.isEmpty()) SaveReport(name);
+    });
+}
+
+void MainWindow::onExit() { close(); }
+
+// ---------------------------------------------------------------- runs
+
+void MainWindow::RunProject(int runCase) {
+    if (document_->IsUnnamed()) {
+        ShowMessage(this, MessageKind::Warning, kNoNameWarning);
+        return;
+    }
+    editor_->ClearOutput();
+    document_->ClearDesigned();
+    std::unique_ptr<Project> run = editor_->ProjectForRun();
+    run->RunCase = static_cast<std::uint8_t>(runCase);
+    RunDesign(*run, runCase, *asker_);
+    if (run->RunError != 0) return;  // the user stopped the run: no report
+    const std::string stamp = fixedTimeStamp_.empty() ? CurrentTimeStamp() : fixedTimeStamp_;
+    const std::vector<std::string> lines = WriteReport(*run, stamp);
+    QString text;
+    for (const std::string& line : lines) {
+        text += ToQ(line);
+        text += '\n';
+    }
+    editor_->SetOutputText(text);
+    editor_->ShowOutputTab();
+    document_->SetDesigned(std::move(run));
+}
+
+void MainWindow::onRunPavement() {
+    Guard([this] { RunProject(kRunPavement); });
+}
+
+void MainWindow::onRunFlatBridge() {
+    Guard([this] { RunProject(kRunFlatBridge); });
+}
+
+// ---------------------------------------------------------------- help
+
+void MainWindow::OpenHelp(const QString& keyword) { urlOpener_(HelpUrl(keyword, programFolder_)); }
+
+void MainWindow::onHowToUseHelp() { OpenHelp(kHowToUseHelp); }
+
+void MainWindow::onHelpContents() { OpenHelp(kHelpContents); }
+
+void MainWindow::onHelpKey() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        const QVariant kw = w->property("helpKeyword");
+        if (kw.isValid() && !kw.toString().isEmpty()) {
+            OpenHelp(kw.toString());
+            return;
+        }
+    }
+    OpenHelp(kHelpContents);
+}
+
+void MainWindow::onAbout() {
+    if (!about_) about_ = new AboutDialog(false, this);
+    about_->CentreOnScreen();
+    about_->exec();
+}
+
+// ---------------------------------------------------------------- window events
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (splash_ && !splashTimerStarted_) {
+        splashTimerStarted_ = true;
+        QTimer::singleShot(kSplashMs, this, [this] {
+            delete splash_;
+            splash_ = nullptr;
+        });
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!MaybeSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    PushCurrentToHistory();
+    if (!history_.SaveHistory(historyPath_)) ShowMessage(this, MessageKind::Warning, kHistorySaveFailed);
+    // The current name is now on the list: a second close must not push it again.
+    document_->SetFileName(kNoName);
+    document_->SetModified(false);
+    event->accept();
+}
+
+}  // namespace vorla

@@ -1,0 +1,143 @@
+// The main window: the menus and their commands (files, runs, help) around
+// the project editor. The window shows one project document; a run designs
+// a copy of it, and the results commands read that copy.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Project.h"
+#include "ui/History.h"
+
+class QAction;
+class QMenu;
+class QUrl;
+
+namespace vorla {
+
+class AboutDialog;
+class ProjectDocument;
+class ProjectEditor;
+class QtAsker;
+
+// The page a help keyword names ("HTML/MH3017.html"), under the folder
+// "help" of the program folder when it has one, else of the working folder.
+QUrl HelpUrl(const QString& keyword, const QString& programFolder);
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // programFolder: the program's folder (file dialogs, history file);
+    // empty: the folder of the running program.
+    explicit MainWindow(const QString& programFolder = QString(), QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // ---- commands without their file dialogs (they raise vorla::Error) ----
+    void NewProject();
+    void OpenProject(const QString& fileName);
+    void SaveProject();  // to the current file; the current name must not be "NONAME"
+    void SaveProjectAs(const QString& fileName);
+    void RunProject(int runCase);  // the two Run commands
+    void SaveResultsAsInputFile(const QString& fileName);
+    void OpenHistoryItem(int k);  // recent file k, 1-based
+    // The Output tab's text as a text file (".txt" added when the name has
+    // no extension).
+    void SaveReport(const QString& fileName);
+    // Unsaved changes: asks Save, Discard or Cancel; true unless the user
+    // cancelled (or the save failed or was cancelled).
+    bool MaybeSaveChanges();
+
+    // ---- state ----
+    ProjectDocument& Document() { return *document_; }
+    ProjectEditor* Editor() const { return editor_; }
+    // The project as typed (the form's model).
+    Project& Model();
+    const QString& CurrentFileName() const;
+    const HistoryList& History() const { return history_; }
+    QString OutputText() const;
+    QtAsker& Asker() { return *asker_; }
+
+    // Replaces the report's time stamp (reproducible reports).
+    void SetTimeStamp(const std::string& stamp) { fixedTimeStamp_ = stamp; }
+    // Where the history file is read and written.
+    void SetHistoryPath(const QString& path);
+    const QString& HistoryPath() const { return historyPath_; }
+    // How help pages are opened (default: the desktop's browser).
+    void SetUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
+    // The splash window, destroyed one second after the main window shows.
+    void SetSplash(AboutDialog* splash) { splash_ = splash; }
+
+public slots:
+    // File menu.
+    void onNew();
+    void onOpen();
+    void onSave();
+    void onSaveAs();
+    void onSaveResultsAsInput();
+    void onSaveReportAs();
+    void onRecentFile(int k);
+    void onExit();
+    // Run menu.
+    void onRunPavement();
+    void onRunFlatBridge();
+    // Help menu and F1.
+    void onHowToUseHelp();
+    void onHelpContents();
+    void onAbout();
+    void onHelpKey();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildFileMenu();
+    void BuildRunMenu();
+    void BuildHelpMenu();
+
+    // Runs a command; a raised error is shown in the error box.
+    void Guard(const std::function<void()>& command);
+    void ShowError(const QString& text);
+    void OpenHelp(const QString& keyword);
+
+    void SetCaption();
+    void EnableProjectCommands(bool enabled);  // the Run menu: a project with a file name
+    void EnableResultsCommands();              // commands that read the designed project
+    void RebuildHistoryMenu();
+    void PushCurrentToHistory();
+    void PushToHistory(const QString& fileName);
+    QString DialogFolder() const;
+
+    std::unique_ptr<ProjectDocument> document_;
+    ProjectEditor* editor_ = nullptr;
+    std::unique_ptr<QtAsker> asker_;
+    QString programFolder_;
+    QString historyPath_;
+    HistoryList history_;
+    std::string fixedTimeStamp_;
+    std::function<void(const QUrl&)> urlOpener_;
+    AboutDialog* splash_ = nullptr;
+    AboutDialog* about_ = nullptr;
+    bool splashTimerStarted_ = false;
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* runMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* saveResultsAction_ = nullptr;
+    QAction* saveReportAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* historySeparator_ = nullptr;  // the separator that precedes "E&xit"
+    std::vector<QAction*> historyItems_;    // recent files and their closing separator
+    QAction* runPavementAction_ = nullptr;
+    QAction* runFlatBridgeAction_ = nullptr;
+};
+
+}  // namespace vorla

@@ -1,0 +1,798 @@
+#include "ui/ProjectEditor.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "hydraulics/InletCatalog.h"
+#include "model/Error.h"
+#include "model/Format.h"
+#include "ui/ProjectDocument.h"
+#include "ui/ProjectGrid.h"
+#include "ui/UiText.h"
+
+namespace vorla {
+
+namespace {
+
+using C = FormControl;
+
+constexpr int kFieldWidth = 10;  // FormatTrimmed width of every shown value
+
+// The option groups of the "Project" and "Options" tabs: each button sets its
+// group's option code, the first button the lowest code.
+struct OptionButtonDef {
+    const char* name;
+    const char* caption;  // "&&" shows one ampersand
+    const char* help = nullptr;
+};
+struct OptionGroupDef {
+    const char* caption;
+    const char* help;
+    std::uint8_t Project::*code;
+    int firstCode;
+    int checkedAtStart;  // index of the button checked at start
+    bool onOptionsTab;
+    std::array<OptionButtonDef, 3> buttons;
+    int buttonCount;
+};
+const std::array<OptionGroupDef, 7> kOptionGroups = {{
+    {"Inlet location method", "HTML/MH2901.html", &Project::LocationMethod, 1, 0, false,
+     {{{"computerLocationsButton", "Computer selects locations by spread/intercept criteria"},
+       {"givenLocationsButton", "All locations input initially"},
+       {"oneByOneLocationsButton", "One by one selection of locations"}}}, 3},
+    {"Method of computing Runoff Q", "HTML/MH2910.html", &Project::RunoffMethod, 1, 1, false,
+     {{{"givenDischargeButton", "Input Q at each inlet"},
+       {"rainfallButton", "Input rainfall intensity or time of concentration"},
+       {"kinematicWaveButton", "Compute Tc using kinematic wave equation"}}}, 3},
+    {"Method of input profile grade", "HTML/MH2915.html", &Project::ProfileMethod, 1, 1, false,
+     {{{"curveKButton", "Input PI points && curve K"},
+       {"curveLengthButton", "Input PI points && curve length"},
+       {"curveFittingButton", "Curve fitting"}}}, 3},
+    {"Cross slope option", "HTML/MH3090.html", &Project::CrossSlopeOption, 0, 0, false,
+     {{{"constantCrossSlopeButton", "Constant cross slope"}, {"variedCrossSlopeButton", "Varied cross slope"}}}, 2},
+    {"Unit option", "HTML/MH2940.html", &Project::UnitOption, 0, 0, false,
+     {{{"englishUnitsButton", "English unit I/O"},
+       {"metricOutputButton", "English input, Metric output", "HTML/MH2940_1.html"},
+       {"metricUnitsButton", "Metric (SI) I/O"}}}, 3},
+    {"Rainfall Option", "HTML/MH2920.html", &Project::RainfallOption, 1, 0, true,
+     {{{"intensityButton", "Input intensity"}, {"idfCurveButton", "Input Tc and I-D-F curve parameters"}}}, 2},
+    {"Intensity/Tc Input Option", "HTML/MH2930.html", &Project::RainfallInputOption, 1, 0, true,
+     {{{"constantRainfallButton", "Constant for all inlets"}, {"variedRainfallButton", "Varies for each inlet"}}}, 2},
+}};
+
+// The edits: object name, label and help page.
+struct EditDef {
+    C control;
+    const char* name;
+    const char* caption;
+    const char* help;
+};
+const EditDef kEdits[] = {
+    {C::RainEdit, "rainEdit", "Rainfall intensity:", "HTML/MH3006.html"},
+    {C::K1Edit, "idfK1Edit", "K1:", "HTML/MH3008.html"},
+    {C::K2Edit, "idfK2Edit", "K2:", "HTML/MH3008.html"},
+    {C::K3Edit, "idfK3Edit", "K3:", "HTML/MH3008.html"},
+    {C::PICountEdit, "piCountEdit", "No. of PIs or elevation points:", "HTML/MH3009.html"},
+    {C::DrainCountEdit, "drainCountEdit", "No. of drainage area divisions:", "HTML/MH3010.html"},
+    {C::InletCountEdit, "inletCountEdit", "No. of on-grade inlets:", "HTML/MH3011.html"},
+    {C::TypeCountEdit, "typeCountEdit", "No. of inlet types:", "HTML/MH3016.html"},
+    {C::CrossSlopeEdit, "crossSlopeEdit", "Pavement cross slope:", "HTML/MH3012.html"},
+    {C::ManningEdit, "manningEdit", "Mannings n value:", "HTML/MH3015.html"},
+    {C::GutterSlopeEdit, "gutterSlopeEdit", "Gutter cross slope:", "HTML/MH3013.html"},
+    {C::GutterWidthEdit, "gutterWidthEdit", "Gutter Width:", "HTML/MH3014.html"},
+    {C::SpreadEdit, "spreadEdit", "Design spread:", "HTML/MH3041.html"},
+    {C::InterceptEdit, "interceptEdit", "Interception Ratio:", "HTML/MH3050.html"},
+    {C::SumpTypeEdit, "sumpTypeEdit", "Sump Inlet Type No.:", "HTML/MH3043.html"},
+    {C::SumpDischargeEdit, "sumpDischargeEdit", "Sump Inlet Discharge:", "HTML/MH3044.html"},
+};
+
+// The grids: object name, heading rows, columns and the grid's help page.
+struct GridDef {
+    C control;
+    const char* name;
+    int headingRows;
+    int columns;
+    const char* help;
+};
+const GridDef kGrids[] = {
+    {C::ProfileGrid, "profileGrid", 1, 4, "HTML/MH3017.html"},
+    {C::SuperGrid, "superGrid", 1, 3, "HTML/MH3100.html"},
+    {C::DrainageGrid, "drainageGrid", 2, 8, "HTML/MH3020.html"},
+    {C::TcGrid, "tcGrid", 2, 6, "HTML/MH3025.html"},
+    {C::InletTypeGrid, "inletTypeGrid", 1, 6, "HTML/MH3032.html"},
+    {C::InletGrid, "inletGrid", 1, 4, "HTML/MH3037.html"},
+};
+
+// A form tab inside a scroll area, so that a small window shows every control.
+QWidget* Scrollable(QWidget* page, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
+}
+
+// The status-bar text and help page of a grid column; `when` null: always.
+struct ColumnHint {
+    C grid;
+    int column;
+    bool (*when)(const Project&);
+    const char* text;
+    const char* help;
+};
+bool CurveKMethod(const Project& p) { return p.ProfileMethod == 1; }
+bool CurveLengthMethod(const Project& p) { return p.ProfileMethod == 2; }
+bool FittedMethod(const Project& p) { return p.ProfileMethod == 3; }
+bool GivenInlets(const Project& p) { return p.LocationMethod == 2; }
+bool PlacedInlets(const Project& p) { return p.LocationMethod != 2; }
+const ColumnHint kColumnHints[] = {
+    {C::ProfileGrid, 1, nullptr, "Station of the PI point in ft (m), Sta. 14+00 enter as 1400", "HTML/MH3017.html"},
+    {C::ProfileGrid, 2, nullptr, "Elevation of PI point in ft (m)", "HTML/MH3018.html"},
+    {C::ProfileGrid, 3, CurveKMethod, "Vertical curve rate of curvature in ft (m), first one and last one 0.0)",
+     "HTML/MH3019.html"},
+    {C::ProfileGrid, 3, CurveLengthMethod, "Enter curve length in ft (m), first one and last one 0.0",
+     "HTML/MH3052.html"},
+    {C::ProfileGrid, 3, FittedMethod, "Enter 1 if the point is in tangent, enter 2 if point is in curve",
+     "HTML/MH3053.html"},
+    {C::SuperGrid, 1, nullptr, "Station where the cross slope begin to change linearly, ft (m)", "HTML/MH3100.html"},
+    {C::SuperGrid, 2, nullptr, "Cross slope at the station", "HTML/MH3101.html"},
+    {C::DrainageGrid, 1, nullptr, "Drainage subdivision ENDING station in ft (m), <F1> for more detials",
+     "HTML/MH3020.html"},
+    {C::DrainageGrid, 2, nullptr, "Width of pavement that drain to the gutter in ft (m)", "HTML/MH3021.html"},
+    {C::DrainageGrid, 3, nullptr, "Pavement runoff coefficient", "HTML/MH3022.html"},
+    {C::DrainageGrid, 4, nullptr, "Width of the area outside of the pavement that drain to the gutter in ft (m)",
+     "HTML/MH3023.html"},
+    {C::DrainageGrid, 5, nullptr, "Runoff coefficient of the area outside of the pavement", "HTML/MH3024.html"},
+    {C::DrainageGrid, 6, nullptr, "Drainage area of the point inflow in ft^2/1000 (m^2/1000)", "HTML/MH3027.html"},
+    {C::DrainageGrid, 7, nullptr, "Runoff coefficient of the point inflow drainage area", "HTML/MH3028.html"},
+    {C::InletTypeGrid, 1, nullptr, "Inlet type ID, use pick list to select", "HTML/MH3032.html"},
+    {C::InletTypeGrid, 2, nullptr, "Length of the grate in the flow direction in ft (m)", "HTML/MH3033.html"},
+    {C::InletTypeGrid, 3, nullptr, "Width of the grate perpendicular to flow direction in ft (m)", "HTML/MH3034.html"},
+    {C::InletTypeGrid, 4, nullptr, "Curb opening length in ft (m). Enter 0 if not applicable", "HTML/MH3035.html"},
+    {C::InletTypeGrid, 5, nullptr, "Curb opening height in ft (m). Enter 0 if not applicable", "HTML/MH3036.html"},
+    {C::InletGrid, 1, GivenInlets, "Inlet station starting from lower station, in ft (m)", "HTML/MH3037.html"},
+    {C::InletGrid, 1, PlacedInlets, "Inlet type number", "HTML/MH3038.html"},
+    {C::InletGrid, 2, GivenInlets, "Inlet type number", "HTML/MH3038.html"},
+    {C::InletGrid, 2, PlacedInlets, "Inlet discharge/Tc", "HTML/MH3039.html"},
+    {C::InletGrid, 3, nullptr, "Inlet discharge/Tc", "HTML/MH3039.html"},
+    {C::TcGrid, 1, nullptr, "Slope of the area outside the pavement that drain to the gutter", "HTML/MH3035.html"},
+    {C::TcGrid, 2, nullptr, "Manning's roughness of the area outside the pavement", "HTML/MH3026.html"},
+    {C::TcGrid, 3, nullptr, "Flow path length in feet (m) of the point inflow area", "HTML/MH3029.html"},
+    {C::TcGrid, 4, nullptr, "Ground slope of the point inflow area", "HTML/MH3030.html"},
+    {C::TcGrid, 5, nullptr, "Manning's roughness of the point inflow area", "HTML/MH3031.html"},
+};
+
+std::size_t Index(C control) { return static_cast<std::size_t>(control); }
+
+QString FormatValue(const FormField& f, double value) {
+    if (f.decimals < 0) return QString::number(static_cast<long>(value));
+    return ToQ(FormatTrimmed(kFieldWidth, f.decimals, value));
+}
+
+// The fields of one control, as runs of the table (a grid's columns are
+// consecutive rows of the table).
+std::span<const FormField> RunOf(std::span<const FormField> fields, std::size_t& k) {
+    const std::size_t start = k;
+    while (k < fields.size() && fields[k].control == fields[start].control) ++k;
+    return fields.subspan(start, k - start);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
+    : QTabWidget(parent), document_(document) {
+    setObjectName("projectEditor");
+    for (const GridDef& def : kGrids) {
+        auto* grid = new ProjectGrid(def.headingRows, def.columns, this, ListOf(def.control).capacity);
+        grid->setObjectName(def.name);
+        grid->setProperty("helpKeyword", def.help);
+        grid->setMouseTracking(true);
+        connect(grid, &QTableWidget::cellEntered, this, [this, grid](int, int col) { ShowColumnHint(grid, col); });
+        connect(grid, &QTableWidget::currentCellChanged, this,
+                [this, grid](int, int col, int, int) { ShowColumnHint(grid, col); });
+        connect(grid, &ProjectGrid::edited, this, &ProjectEditor::edited);
+        controls_[Index(def.control)] = grid;
+    }
+
+    setUsesScrollButtons(true);
+    projectTab_ = Scrollable(BuildProjectTab(), this);
+    optionsTab_ = Scrollable(BuildOptionsTab(), this);
+    roadwayTab_ = Scrollable(BuildRoadwayTab(), this);
+    profileTab_ = BuildGridTab(profileGrid(), false);
+    superElevationTab_ = BuildGridTab(superGrid(), false);
+    drainageAreaTab_ = BuildGridTab(drainageGrid(), false);
+    tcTab_ = BuildGridTab(tcGrid(), true);
+
+    inletPicker_ = new QComboBox(this);
+    inletPicker_->setObjectName("inletPicker");
+    for (const InletPickerEntry& e : kInletPicker) inletPicker_->addItem(QString::fromUtf8(e.text));
+    inletPicker_->setCurrentIndex(-1);
+    inletPicker_->setPlaceholderText("(choose a type for the current row)");
+    inletPicker_->setMinimumContentsLength(44);
+    connect(inletPicker_, &QComboBox::activated, this, &ProjectEditor::onInletPicked);
+    connect(inletPicker_, &QComboBox::activated, this, &ProjectEditor::edited);
+    auto* picker = new QWidget(this);
+    auto* pickerLayout = new QHBoxLayout(picker);
+    pickerLayout->setContentsMargins(0, 0, 0, 0);
+    pickerLayout->addWidget(new QLabel("Pick Inlet ID:", picker));
+    pickerLayout->addWidget(inletPicker_);
+    pickerLayout->addStretch(1);
+    inletTypeTab_ = BuildGridTab(inletTypeGrid(), false, picker);
+    inletInfoTab_ = BuildInletInfoTab();
+
+    outputView_ = new QPlainTextEdit(this);
+    outputView_->setObjectName("outputView");
+    outputView_->setReadOnly(true);
+    outputView_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    outputView_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    outputView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    outputView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    const std::array<std::tuple<QWidget*, const char*, const char*>, 10> tabs = {{
+        {projectTab_, "Project", "projectTab"},
+        {optionsTab_, "Options", "optionsTab"},
+        {roadwayTab_, "Roadway", "roadwayTab"},
+        {profileTab_, "Profile", "profileTab"},
+        {superElevationTab_, "Super EL", "superElevationTab"},
+        {drainageAreaTab_, "Drainage Area", "drainageAreaTab"},
+        {tcTab_, "Tc", "tcTab"},
+        {inletTypeTab_, "Inlet Type", "inletTypeTab"},
+        {inletInfoTab_, "Inlet Info", "inletInfoTab"},
+        {outputView_, "Output", nullptr},
+    }};
+    for (const auto& [page, caption, name] : tabs) {
+        addTab(page, caption);
+        if (name) page->setObjectName(name);
+    }
+    lastTab_ = projectTab_;
+    connect(this, &QTabWidget::currentChanged, this, [this](int) { onTabChanged(); });
+
+    BuildHeadings();
+    ResetRowCounts();
+    ReadOptions(document_.Typed(), false);
+    UpDateForm();
+    ShowProjectTab();
+}
+
+ProjectEditor::~ProjectEditor() = default;
+
+QLineEdit* ProjectEditor::edit(FormControl control) const {
+    return IsGrid(control) ? nullptr : static_cast<QLineEdit*>(controls_[Index(control)]);
+}
+
+ProjectGrid* ProjectEditor::grid(FormControl control) const {
+    return IsGrid(control) ? static_cast<ProjectGrid*>(controls_[Index(control)]) : nullptr;
+}
+
+void ProjectEditor::AddEditRow(QFormLayout* form, FormControl control, QWidget* parent) {
+    const EditDef& def = *std::find_if(std::begin(kEdits), std::end(kEdits),
+                                       [control](const EditDef& d) { return d.control == control; });
+    auto* label = new QLabel(def.caption, parent);
+    auto* ed = new QLineEdit(parent);
+    ed->setObjectName(def.name);
+    ed->setProperty("helpKeyword", def.help);
+    connect(ed, &QLineEdit::textEdited, this, &ProjectEditor::edited);
+    label->setBuddy(ed);
+    form->addRow(label, ed);
+    controls_[Index(control)] = ed;
+    labels_[Index(control)] = label;
+}
+
+QWidget* ProjectEditor::BuildOptionGroup(std::size_t g, QWidget* parent) {
+    const OptionGroupDef& def = kOptionGroups[g];
+    auto* box = new QGroupBox(def.caption, parent);
+    box->setProperty("helpKeyword", def.help);
+    auto* boxLayout = new QVBoxLayout(box);
+    optionGroups_[g] = new QButtonGroup(this);
+    for (int b = 0; b < def.buttonCount; ++b) {
+        const OptionButtonDef& button = def.buttons[static_cast<std::size_t>(b)];
+        auto* rb = new QRadioButton(button.caption, box);
+        rb->setObjectName(button.name);
+        if (button.help) rb->setProperty("helpKeyword", button.help);
+        rb->setChecked(b == def.checkedAtStart);
+        boxLayout->addWidget(rb);
+        optionGroups_[g]->addButton(rb, def.firstCode + b);
+    }
+    connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::edited);
+    boxLayout->addStretch(1);
+    return box;
+}
+
+QWidget* ProjectEditor::BuildProjectTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    projectEdit_ = new QLineEdit(page);
+    projectEdit_->setObjectName("projectEdit");
+    projectEdit_->setProperty("helpKeyword", "HTML/MH2900.html");
+    connect(projectEdit_, &QLineEdit::textEdited, this, &ProjectEditor::edited);
+    top->addWidget(new QLabel("Project:", page));
+    top->addWidget(projectEdit_, 1);
+    layout->addLayout(top);
+
+    auto* groups = new QGridLayout;
+    int shown = 0;
+    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) {
+        if (kOptionGroups[g].onOptionsTab) continue;
+        groups->addWidget(BuildOptionGroup(g, page), shown / 2, shown % 2);
+        ++shown;
+    }
+    layout->addLayout(groups);
+
+    auto* button = new QPushButton("&Update Form", page);
+    button->setObjectName("updateFormButton");
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &ProjectEditor::onUpdateForm);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(button);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ProjectEditor::BuildOptionsTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    for (std::size_t g = 0; g < kOptionGroups.size(); ++g)
+        if (kOptionGroups[g].onOptionsTab) layout->addWidget(BuildOptionGroup(g, page), 0, Qt::AlignTop);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ProjectEditor::BuildRoadwayTab() {
+    auto* page = new QWidget(this);
+    auto* columns = new QHBoxLayout(page);
+    auto* left = new QFormLayout;
+    auto* right = new QFormLayout;
+    left->setLabelAlignment(Qt::AlignRight);
+    right->setLabelAlignment(Qt::AlignRight);
+    for (C c : {C::RainEdit, C::PICountEdit, C::DrainCountEdit, C::InletCountEdit, C::TypeCountEdit})
+        AddEditRow(left, c, page);
+    labels_[Index(C::RainEdit)]->setObjectName("rainLabel");
+    for (C c : {C::CrossSlopeEdit, C::ManningEdit, C::GutterSlopeEdit, C::GutterWidthEdit, C::SpreadEdit,
+                C::InterceptEdit})
+        AddEditRow(right, c, page);
+
+    idfGroup_ = new QGroupBox("Rainfall I-D-F Curve Parameters", page);
+    idfGroup_->setObjectName("idfGroup");
+    auto* idf = new QFormLayout(idfGroup_);
+    for (C c : {C::K1Edit, C::K2Edit, C::K3Edit}) AddEditRow(idf, c, idfGroup_);
+
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addLayout(left);
+    leftColumn->addSpacing(12);
+    leftColumn->addWidget(idfGroup_);
+    leftColumn->addStretch(1);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addLayout(right);
+    rightColumn->addStretch(1);
+    columns->addLayout(leftColumn);
+    columns->addSpacing(24);
+    columns->addLayout(rightColumn);
+    columns->addStretch(1);
+    return page;
+}
+
+QWidget* ProjectEditor::BuildGridTab(ProjectGrid* grid, bool capitalRow, QWidget* extra) {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    if (extra) layout->addWidget(extra);
+    layout->addWidget(grid, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* insert = new QPushButton(capitalRow ? "Insert Row" : "Insert row", page);
+    auto* remove = new QPushButton(capitalRow ? "Delete Row" : "Delete row", page);
+    auto* add = new QPushButton("Add new row", page);
+    insert->setObjectName(grid->objectName() + "InsertButton");
+    remove->setObjectName(grid->objectName() + "DeleteButton");
+    add->setObjectName(grid->objectName() + "AddButton");
+    const auto control = static_cast<FormControl>(
+        std::find(controls_.begin(), controls_.end(), grid) - controls_.begin());
+    connect(insert, &QPushButton::clicked, this, [this, control] { RunRowCommand(control, RowCommand::Insert); });
+    connect(remove, &QPushButton::clicked, this, [this, control] { RunRowCommand(control, RowCommand::Delete); });
+    connect(add, &QPushButton::clicked, this, [this, control] { RunRowCommand(control, RowCommand::Add); });
+    buttons->addWidget(insert);
+    buttons->addWidget(remove);
+    buttons->addWidget(add);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* ProjectEditor::BuildInletInfoTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* group = new QGroupBox("On Grade Inlet Info", page);
+    auto* groupLayout = new QVBoxLayout(group);
+    QWidget* gridPage = BuildGridTab(inletGrid(), false);
+    gridPage->layout()->setContentsMargins(0, 0, 0, 0);
+    groupLayout->addWidget(gridPage);
+    layout->addWidget(group, 1);
+
+    auto* sump = new QFormLayout;
+    sump->setLabelAlignment(Qt::AlignRight);
+    AddEditRow(sump, C::SumpTypeEdit, page);
+    AddEditRow(sump, C::SumpDischargeEdit, page);
+    edit(C::SumpTypeEdit)->setMaximumWidth(160);
+    edit(C::SumpDischargeEdit)->setMaximumWidth(160);
+    layout->addLayout(sump);
+    return page;
+}
+
+void ProjectEditor::BuildHeadings() {
+    profileGrid()->SetHeadings({"PI No.", "PI Station", "Elevation", "Curve length"});
+    superGrid()->SetHeadings({"Data No.", "Station", "Cross Slope"});
+    drainageGrid()->SetHeadings({"Area No.", "Station", "Pavement", "Pavement", "Adj. Area", "Adj. Area",
+                                 "Point Inflow", "Point Inflow"},
+                                {"", "", "Width", "Runoff C", "Width", "Runoff C", "Area/1000", "Runoff C"});
+    tcGrid()->SetHeadings({"Station", "Adj. Area", "Adj. Area", "Point Inflow", "Point Inflow", "Point Inflow"},
+                          {"", "Slope", "n", "Length", "Slope", "n"});
+    inletTypeGrid()->SetHeadings({"Type No.", "Type ID", "Grate L", "Grate W", "Curb Open L", "Curb Open H"});
+    inletGrid()->SetHeadings({"Inlet No.", "Station", "Type No.", ""});
+    for (const GridDef& def : kGrids) grid(def.control)->Renumber();
+}
+
+void ProjectEditor::ResetRowCounts() {
+    for (const FormList& list : FormLists()) {
+        grid(list.grid)->SetRowCount(list.emptyRows);
+        grid(list.grid)->Renumber();
+    }
+}
+
+// ---------------------------------------------------------------- options and visibility
+
+void ProjectEditor::ReadOptions(Project& p, bool optionsTabOnly) const {
+    if (!optionsTabOnly) p.ProjectDescription = FromQ(projectEdit_->text());
+    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) {
+        const OptionGroupDef& def = kOptionGroups[g];
+        if (optionsTabOnly && !def.onOptionsTab) continue;
+        // A group with no checked button yields its last code.
+        const int id = optionGroups_[g]->checkedId();
+        p.*def.code = static_cast<std::uint8_t>(id >= 0 ? id : def.firstCode + def.buttonCount - 1);
+    }
+}
+
+void ProjectEditor::SetOptionButtons(const Project& p) {
+    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) {
+        if (QAbstractButton* b = optionGroups_[g]->button(p.*kOptionGroups[g].code)) b->setChecked(true);
+    }
+}
+
+void ProjectEditor::UpDateForm() {
+    const Project& p = document_.Typed();
+    const int rm = p.RunoffMethod;
+    setTabVisible(indexOf(optionsTab_), rm == 2);
+    setTabVisible(indexOf(superElevationTab_), p.CrossSlopeOption == 1);
+    setTabVisible(indexOf(drainageAreaTab_), rm == 2 || rm == 3);
+    setTabVisible(indexOf(tcTab_), rm == 3);
+
+    std::array<bool, kFormControlCount> shown{};
+    std::array<int, kFormControlCount> lastColumn{};
+    for (const FormField& f : FormFields()) {
+        if (!f.shown(p)) continue;
+        shown[Index(f.control)] = true;
+        lastColumn[Index(f.control)] = std::max(lastColumn[Index(f.control)], f.column);
+        if (f.heading) grid(f.control)->SetHeading(f.column, f.heading);
+    }
+    for (const EditDef& def : kEdits) {
+        const bool visible = shown[Index(def.control)];
+        edit(def.control)->setVisible(visible);
+        labels_[Index(def.control)]->setVisible(visible);
+    }
+    idfGroup_->setVisible(shown[Index(C::K1Edit)]);
+    if (p.RainfallInputOption == 1)
+        labels_[Index(C::RainEdit)]->setText(p.RainfallOption == 2 ? "Time of concentration" : "Rainfall Intensity");
+    for (const GridDef& def : kGrids)
+        if (shown[Index(def.control)]) grid(def.control)->SetColCount(lastColumn[Index(def.control)] + 1);
+    // Placed inlets: one row, the type of every inlet.
+    if (!shown[Index(C::InletCountEdit)]) {
+        inletGrid()->SetRowCount(2);
+        inletGrid()->Renumber();
+    }
+}
+
+void ProjectEditor::onUpdateForm() {
+    ReadOptions(document_.Typed(), false);
+    UpDateForm();
+}
+
+void ProjectEditor::onTabChanged() {
+    if (inTabChange_) return;
+    inTabChange_ = true;
+    if (lastTab_ == projectTab_) {
+        ReadOptions(document_.Typed(), false);
+        UpDateForm();
+    } else if (lastTab_ == optionsTab_) {
+        ReadOptions(document_.Typed(), true);
+        UpDateForm();
+    }
+    onTabEntered(currentWidget());
+    lastTab_ = currentWidget();
+    inTabChange_ = false;
+}
+
+void ProjectEditor::onTabEntered(QWidget* tab) {
+    const std::array<std::pair<QWidget*, C>, 5> gridTabs = {{
+        {profileTab_, C::ProfileGrid},
+        {drainageAreaTab_, C::DrainageGrid},
+        {tcTab_, C::TcGrid},
+        {inletTypeTab_, C::InletTypeGrid},
+        {inletInfoTab_, C::InletGrid},
+    }};
+    for (const auto& [page, control] : gridTabs) {
+        if (page != tab) continue;
+        const FormControl countEdit = ListOf(control).countEdit;
+        // A hidden count (on-grade inlets of a placed design) sizes nothing.
+        if (!edit(countEdit)->isHidden()) SetRowsFromCount(grid(control), countEdit);
+        if (control == C::TcGrid) SyncTcStations();
+    }
+}
+
+void ProjectEditor::SetRowsFromCount(ProjectGrid* grid, FormControl countEdit) {
+    long count = 0;
+    if (!ParseInt(FromQ(edit(countEdit)->text()), count) || count <= 0) return;
+    if (count > grid->MaxDataRows()) count = grid->MaxDataRows();
+    // Rows already there keep column 0 (the Tc grid shows stations there).
+    grid->SetRowCount(static_cast<int>(count) + grid->FixedRows());
+}
+
+void ProjectEditor::ShowProjectTab() { setCurrentWidget(projectTab_); }
+void ProjectEditor::ShowOutputTab() { setCurrentWidget(outputView_); }
+
+// ---------------------------------------------------------------- form and model
+
+void ProjectEditor::CommitGridEdits() {
+    for (const GridDef& def : kGrids) grid(def.control)->CommitEdit();
+}
+
+double ProjectEditor::ReadValue(const FormField& f, const QString& text, int row) {
+    if (f.decimals < 0) {
+        long v = 0;
+        if (ParseInt(FromQ(text), v) && v >= f.lo && v <= f.hi) return static_cast<double>(v);
+    } else {
+        double v = 0;
+        if (ParseReal(FromQ(text), v)) return v;
+    }
+    ShowFailedControl(f, row);
+    ReportError(InputErrorMessage(f.number));
+}
+
+void ProjectEditor::ShowFailedControl(const FormField& f, int row) {
+    QWidget* control = controls_[Index(f.control)];
+    for (int i = 0; i < count(); ++i) {
+        if (widget(i)->isAncestorOf(control)) {
+            if (isTabVisible(i)) setCurrentIndex(i);
+            break;
+        }
+    }
+    if (ProjectGrid* g = grid(f.control)) {
+        if (row >= g->FixedRows() && row < g->RowCount()) g->setCurrentCell(row - g->FixedRows(), f.column);
+        g->setFocus();
+    } else {
+        edit(f.control)->setFocus();
+        edit(f.control)->selectAll();
+    }
+}
+
+void ProjectEditor::FormToModel(bool convert) { FormToModel(document_.Typed(), convert); }
+
+void ProjectEditor::FormToModel(Project& p, bool convert) {
+    CommitGridEdits();
+    ReadOptions(p, false);
+    const std::span<const FormField> fields = FormFields();
+    for (std::size_t k = 0; k < fields.size();) {
+        const FormField& f = fields[k];
+        if (IsGrid(f.control)) {
+            const std::span<const FormField> columns = RunOf(fields, k);
+            ReadGrid(ListOf(f.control), columns, p);
+            continue;
+        }
+        if (f.number > 0 && f.read(p)) f.set(p, 0, ReadValue(f, edit(f.control)->text(), 0));
+        ++k;
+    }
+    if (convert) ConvertForRun(p);
+    else DeriveInputs(p);
+}
+
+void ProjectEditor::ReadGrid(const FormList& list, std::span<const FormField> columns, Project& p) {
+    const ProjectGrid* g = grid(list.grid);
+    auto readRow = [&](int entry, int row, int last) {
+        for (const FormField& f : columns) {
+            if (f.number == 0 || !f.read(p)) continue;
+            if (f.interiorOnly && (entry == 1 || entry == last)) continue;
+            f.set(p, entry, ReadValue(f, g->Cell(f.column, row), row));
+        }
+    };
+    if (!list.setCount) {
+        const int n = list.count(p);
+        for (int entry = 1; entry <= n; ++entry) readRow(entry, entry + list.headingRows - 1, n);
+        return;
+    }
+    // A list without a count edit: rows up to the first blank station.
+    const FormField& station = columns.front();
+    if (!station.read(p)) return;
+    int n = 0;
+    for (int row = list.headingRows; row < g->RowCount() && !IsBlank(FromQ(g->Cell(station.column, row))); ++row) {
+        const int entry = row - list.headingRows + 1;
+        if (entry > list.capacity) {
+            ShowFailedControl(station, row);
+            ReportError(InputErrorMessage(station.number));
+        }
+        readRow(entry, row, 0);
+        n = entry;
+    }
+    list.setCount(p, n);
+}
+
+std::unique_ptr<Project> ProjectEditor::ProjectForRun() {
+    FormToModel(false);
+    auto run = std::make_unique<Project>(document_.Typed());
+    ConvertForRun(*run);
+    return run;
+}
+
+void ProjectEditor::ClearEdits() {
+    for (QLineEdit* ed : findChildren<QLineEdit*>()) ed->clear();
+}
+
+void ProjectEditor::ModelToForm() {
+    const Project& p = document_.Typed();
+    ClearEdits();
+    for (const GridDef& def : kGrids) grid(def.control)->ClearData();
+    SetOptionButtons(p);
+    UpDateForm();
+
+    projectEdit_->setText(ToQ(p.ProjectDescription));
+    const std::span<const FormField> fields = FormFields();
+    for (std::size_t k = 0; k < fields.size();) {
+        const FormField& f = fields[k];
+        if (IsGrid(f.control)) {
+            const std::span<const FormField> columns = RunOf(fields, k);
+            WriteGrid(ListOf(f.control), columns, p);
+            continue;
+        }
+        if (f.number > 0 && f.read(p)) edit(f.control)->setText(FormatValue(f, f.get(p, 0)));
+        ++k;
+    }
+}
+
+void ProjectEditor::WriteGrid(const FormList& list, std::span<const FormField> columns, const Project& p) {
+    ProjectGrid* g = grid(list.grid);
+    // What a field shows: what is read, and the shown-only columns.
+    auto writes = [&p](const FormField& f) { return f.number > 0 ? f.read(p) : f.shown(p); };
+    bool numbered = true;
+    if (std::any_of(columns.begin(), columns.end(), writes)) {
+        // The counts of a read project never exceed the lists; clamp all the same.
+        const int n = std::clamp(list.count(p), 0, list.capacity);
+        g->SetRowCount(n + list.headingRows);
+        for (int entry = 1; entry <= n; ++entry) {
+            const int row = entry + list.headingRows - 1;
+            for (const FormField& f : columns) {
+                if (!writes(f)) continue;
+                if (f.column == 0) numbered = false;
+                if (f.interiorOnly && (entry == 1 || entry == n)) g->SetCell(f.column, row, "0");
+                else g->SetCell(f.column, row, FormatValue(f, f.get(p, entry)));
+            }
+        }
+    }
+    if (numbered) g->Renumber();
+}
+
+void ProjectEditor::ClearForm() {
+    ClearEdits();
+    for (const GridDef& def : kGrids) grid(def.control)->ClearData();
+    ClearOutput();
+    BuildHeadings();
+    ShowProjectTab();
+    ResetRowCounts();
+    ReadOptions(document_.Typed(), false);
+    UpDateForm();
+}
+
+// ---------------------------------------------------------------- row commands
+
+void ProjectEditor::RunRowCommand(FormControl control, RowCommand command) {
+    ReadOptions(document_.Typed(), false);
+    // Placed inlets have one row: the type of every inlet.
+    if (control == C::InletGrid && document_.Typed().LocationMethod != 2) return;
+    ProjectGrid* g = grid(control);
+    ProjectGrid* partner = control == C::DrainageGrid ? tcGrid() : control == C::TcGrid ? drainageGrid() : nullptr;
+    g->CommitEdit();
+    if (partner) {
+        partner->CommitEdit();
+        const int rows = std::max(g->RowCount(), partner->RowCount());
+        g->SetRowCount(rows);
+        partner->SetRowCount(rows);
+        if (g->currentRow() >= 0) partner->setCurrentCell(g->currentRow(), std::max(partner->currentColumn(), 1));
+    }
+
+    const FormList& list = ListOf(control);
+    QLineEdit* countEdit = list.countEdit == C::None ? nullptr : edit(list.countEdit);
+    long n = -1;  // unknown: the rows move, the count stays
+    if (countEdit && !(ParseInt(FromQ(countEdit->text()), n) && n >= 0 && n <= list.capacity)) n = -1;
+    const int entry = g->currentRow() < 0 ? -1 : g->currentRow() + 1;
+    const int shownRows = g->RowCount() - g->FixedRows();
+
+    bool done = false;
+    int delta = 0;
+    switch (command) {
+        case RowCommand::Insert:
+            if (entry < 0) delta = shownRows == n ? 1 : 0;
+            else delta = entry <= n ? 1 : 0;
+            done = g->InsertGridRow();
+            if (partner && done) partner->InsertGridRow();
+            break;
+        case RowCommand::Delete:
+            delta = entry >= 1 && entry <= n ? -1 : 0;
+            done = g->DeleteGridRow();
+            if (partner && done) partner->DeleteGridRow();
+            break;
+        case RowCommand::Add:
+            delta = shownRows == n ? 1 : 0;
+            done = g->AddGridRow();
+            if (partner && done) partner->AddGridRow();
+            break;
+    }
+    if (!done) return;
+    if (partner) SyncTcStations();
+    if (countEdit && n >= 0 && delta != 0)
+        countEdit->setText(QString::number(std::clamp<long>(n + delta, 0, list.capacity)));
+    emit edited();
+}
+
+// The Tc grid's numbering column shows the station of each division.
+void ProjectEditor::SyncTcStations() {
+    ProjectGrid* tc = tcGrid();
+    const ProjectGrid* drainage = drainageGrid();
+    for (int row = tc->FixedRows(); row < tc->RowCount(); ++row) {
+        const QString station = drainage->Cell(1, row).trimmed();
+        tc->SetCell(0, row, station.isEmpty() ? QString::number(row - tc->FixedRows() + 1) : station);
+    }
+}
+
+// ---------------------------------------------------------------- output
+
+void ProjectEditor::SetOutputText(const QString& text) { outputView_->setPlainText(text); }
+void ProjectEditor::ClearOutput() { outputView_->clear(); }
+QString ProjectEditor::OutputText() const { return outputView_->toPlainText(); }
+
+// ---------------------------------------------------------------- picker and hints
+
+void ProjectEditor::onInletPicked(int index) {
+    if (index < 0 || index >= kInletPickerCount) return;
+    ProjectGrid* g = inletTypeGrid();
+    const int row = std::max(g->CurrentRow(), 1);
+    const InletPickerEntry& e = kInletPicker[static_cast<std::size_t>(index)];
+    g->SetCell(1, row, QString::number(e.typeCode));
+    if (!e.fillsDimensions) return;
+    const std::array<double, 4> sizes = {e.L, e.W, e.Lc, e.Hc};
+    for (int c = 2; c <= 5; ++c)
+        g->SetCell(c, row, ToQ(FormatTrimmed(kFieldWidth, 4, sizes[static_cast<std::size_t>(c - 2)])));
+}
+
+void ProjectEditor::ShowColumnHint(ProjectGrid* g, int col) {
+    const Project& p = document_.Typed();
+    for (const ColumnHint& hint : kColumnHints) {
+        if (grid(hint.grid) != g || hint.column != col || (hint.when && !hint.when(p))) continue;
+        emit hintChanged(hint.text);
+        g->setProperty("helpKeyword", hint.help);
+        return;
+    }
+}
+
+}  // namespace vorla

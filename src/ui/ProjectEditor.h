@@ -1,0 +1,138 @@
+// The project editor: the ten tabs whose edits, option buttons and grids are
+// the editing surface of the typed project, and the Output tab that shows
+// the report of the last run.
+#pragma once
+
+#include <QString>
+#include <QTabWidget>
+#include <array>
+#include <memory>
+#include <span>
+
+#include "model/Project.h"
+#include "ui/FormFields.h"
+
+class QButtonGroup;
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace vorla {
+
+class ProjectDocument;
+class ProjectGrid;
+
+class ProjectEditor : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit ProjectEditor(ProjectDocument& document, QWidget* parent = nullptr);
+    ~ProjectEditor() override;
+
+    // Reads every control into the typed project; with convert, metric input
+    // is then taken to English units (Save reads without). Raises
+    // "Input error: <field>" on a value that does not convert; nothing after
+    // that field is read.
+    void FormToModel(bool convert);
+    // Writes the typed project into the controls.
+    void ModelToForm();
+    // Shows and hides tabs, controls and grid columns for the option codes.
+    void UpDateForm();
+    // The typed project as a run needs it: read from the form, then a copy in
+    // English units. The typed project keeps the values as entered.
+    std::unique_ptr<Project> ProjectForRun();
+
+    // New: empties every edit, grid and the output; the option buttons keep
+    // their state.
+    void ClearForm();
+    void ShowProjectTab();
+
+    void SetOutputText(const QString& text);
+    void ClearOutput();
+    QString OutputText() const;
+    void ShowOutputTab();
+
+    // Takes the text of an open cell editor into its cell.
+    void CommitGridEdits();
+
+    QLineEdit* edit(FormControl control) const;
+    ProjectGrid* grid(FormControl control) const;
+    ProjectGrid* profileGrid() const { return grid(FormControl::ProfileGrid); }
+    ProjectGrid* superGrid() const { return grid(FormControl::SuperGrid); }
+    ProjectGrid* drainageGrid() const { return grid(FormControl::DrainageGrid); }
+    ProjectGrid* tcGrid() const { return grid(FormControl::TcGrid); }
+    ProjectGrid* inletTypeGrid() const { return grid(FormControl::InletTypeGrid); }
+    ProjectGrid* inletGrid() const { return grid(FormControl::InletGrid); }
+    QPlainTextEdit* outputView() const { return outputView_; }
+
+    // The row buttons of a grid's tab. Rows 1..count of a grid are the
+    // project: a command on a counted row (or Add on a grid that shows
+    // exactly count rows) moves the count edit by one. The Drainage Area and
+    // Tc grids are one list of divisions and move together.
+    enum class RowCommand { Insert, Delete, Add };
+    void RunRowCommand(FormControl grid, RowCommand command);
+
+public slots:
+    void onUpdateForm();            // "&Update Form"
+    void onInletPicked(int index);  // "Pick Inlet ID:"
+
+signals:
+    // The long hint of the control or grid column under the mouse.
+    void hintChanged(const QString& text);
+    // The user changed an input (typing, an option button, a row command).
+    void edited();
+
+private:
+    QWidget* BuildProjectTab();
+    QWidget* BuildOptionsTab();
+    QWidget* BuildRoadwayTab();
+    QWidget* BuildGridTab(ProjectGrid* grid, bool capitalRow, QWidget* extra = nullptr);
+    QWidget* BuildInletInfoTab();
+    QWidget* BuildOptionGroup(std::size_t group, QWidget* parent);
+    void AddEditRow(QFormLayout* form, FormControl control, QWidget* parent);
+    void BuildHeadings();
+    void ResetRowCounts();
+
+    void ReadOptions(Project& p, bool optionsTabOnly) const;
+    void SetOptionButtons(const Project& p);
+    void FormToModel(Project& p, bool convert);
+    void ReadGrid(const FormList& list, std::span<const FormField> columns, Project& p);
+    double ReadValue(const FormField& field, const QString& text, int row);
+    // Selects and focuses the control (the cell of a grid) that failed.
+    void ShowFailedControl(const FormField& field, int row);
+    void SyncTcStations();
+    void WriteGrid(const FormList& list, std::span<const FormField> columns, const Project& p);
+
+    void onTabChanged();
+    void onTabEntered(QWidget* tab);
+    void SetRowsFromCount(ProjectGrid* grid, FormControl countEdit);
+    void ShowColumnHint(ProjectGrid* grid, int col);
+    void ClearEdits();
+
+    ProjectDocument& document_;
+
+    std::array<QWidget*, kFormControlCount> controls_{};
+    std::array<QLabel*, kFormControlCount> labels_{};
+    std::array<QButtonGroup*, 7> optionGroups_{};  // by the table of option groups
+
+    QWidget* projectTab_ = nullptr;
+    QWidget* optionsTab_ = nullptr;
+    QWidget* roadwayTab_ = nullptr;
+    QWidget* profileTab_ = nullptr;
+    QWidget* superElevationTab_ = nullptr;
+    QWidget* drainageAreaTab_ = nullptr;
+    QWidget* tcTab_ = nullptr;
+    QWidget* inletTypeTab_ = nullptr;
+    QWidget* inletInfoTab_ = nullptr;
+    QWidget* lastTab_ = nullptr;
+    bool inTabChange_ = false;
+
+    QLineEdit* projectEdit_ = nullptr;
+    QGroupBox* idfGroup_ = nullptr;
+    QComboBox* inletPicker_ = nullptr;
+    QPlainTextEdit* outputView_ = nullptr;
+};
+
+}  // namespace vorla

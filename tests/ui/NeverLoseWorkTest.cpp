@@ -1,0 +1,378 @@
+// Typed work is never lost and what is on screen belongs to the project on
+// screen: row commands keep the counts, unsaved changes are asked about,
+// New and Open clear the results, recent files and the station question.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "ModalDriver.h"
+#include "model/Error.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectEditor.h"
+#include "ui/ProjectGrid.h"
+#include "ui/ProjectDocument.h"
+#include "ui/StationDialog.h"
+
+using vorla::FormControl;
+using vorla::MainWindow;
+using vorla::ProjectEditor;
+using vorla::ProjectGrid;
+using RowCommand = vorla::ProjectEditor::RowCommand;
+
+Q_DECLARE_METATYPE(vorla::FormControl)
+Q_DECLARE_METATYPE(vorla::ProjectEditor::RowCommand)
+
+namespace {
+
+QString DataFile(const QString& name) { return QString(VORLA_TEST_DATA "/ui/") + name; }
+
+QByteArray Slurp(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QLineEdit* Edit(MainWindow& w, const char* name) { return w.Editor()->findChild<QLineEdit*>(name); }
+
+QAction* Action(MainWindow& w, const char* name) {
+    auto* a = w.findChild<QAction*>(name);
+    if (!a) qFatal("no action %s", name);
+    return a;
+}
+
+// The data cells of every row a grid shows (columns 1 onward).
+QStringList Rows(const ProjectGrid* g) {
+    QStringList rows;
+    for (int r = g->FixedRows(); r < g->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < g->ColCount(); ++c) cells << g->Cell(c, r);
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+// Fills the empty cells of the shown rows, as the user would.
+void FillBlanks(ProjectGrid* g) {
+    for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+        for (int c = 1; c < g->ColCount(); ++c)
+            if (g->Cell(c, r).isEmpty()) g->SetCell(c, r, "0");
+}
+
+// Answers the unsaved-changes question with `button` and records that it was asked.
+struct UnsavedAnswer {
+    QMessageBox::StandardButton button;
+    int asked = 0;
+    bool operator()(QDialog* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        if (!box || box->objectName() != "unsavedChangesBox") return false;
+        ++asked;
+        box->button(button)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+class NeverLoseWorkTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<MainWindow> w_;
+
+    MainWindow& NewWindow() {
+        w_ = std::make_unique<MainWindow>(dir_->path());
+        w_->SetHistoryPath(dir_->filePath("HISTORY.HST"));
+        w_->SetTimeStamp("2000-01-01 00:00:00");
+        return *w_;
+    }
+    QString Copy(const QString& name) {
+        const QString target = dir_->filePath(name);
+        QFile::copy(DataFile(name), target);
+        return target;
+    }
+    // A project opened from its copy, with a gutter width typed over.
+    MainWindow& EditedWindow(const QString& file) {
+        MainWindow& w = NewWindow();
+        w.OpenProject(file);
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w)) qWarning("the window did not become active");
+        QLineEdit* width = Edit(w, "gutterWidthEdit");
+        width->clear();
+        QTest::keyClicks(width, "2.5");
+        return w;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    void cleanup() {
+        w_.reset();
+        dir_.reset();
+    }
+
+    void rowCommandsKeepTheCounts_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<FormControl>("grid");
+        QTest::addColumn<RowCommand>("command");
+        QTest::addColumn<int>("row");  // data row of the current cell; 0: none
+        QTest::addColumn<QString>("countEdit");
+        QTest::addColumn<int>("countChange");
+        const QString kw = "P13_sag_m1_kw_comb17.dat", given = "P10_sag_m2_rm1_comb12_13.dat";
+        QTest::newRow("profile, add") << kw << FormControl::ProfileGrid << RowCommand::Add << 0 << "piCountEdit" << 1;
+        QTest::newRow("profile, insert") << kw << FormControl::ProfileGrid << RowCommand::Insert << 2 << "piCountEdit"
+                                         << 1;
+        QTest::newRow("profile, delete") << kw << FormControl::ProfileGrid << RowCommand::Delete << 3 << "piCountEdit"
+                                         << -1;
+        QTest::newRow("drainage, delete") << kw << FormControl::DrainageGrid << RowCommand::Delete << 2
+                                          << "drainCountEdit" << -1;
+        QTest::newRow("Tc, insert") << kw << FormControl::TcGrid << RowCommand::Insert << 1 << "drainCountEdit" << 1;
+        QTest::newRow("drainage, add") << kw << FormControl::DrainageGrid << RowCommand::Add << 0 << "drainCountEdit"
+                                       << 1;
+        QTest::newRow("inlet types, add") << kw << FormControl::InletTypeGrid << RowCommand::Add << 0
+                                          << "typeCountEdit" << 1;
+        QTest::newRow("given inlets, delete") << given << FormControl::InletGrid << RowCommand::Delete << 5
+                                              << "inletCountEdit" << -1;
+        QTest::newRow("given inlets, insert") << given << FormControl::InletGrid << RowCommand::Insert << 1
+                                              << "inletCountEdit" << 1;
+        // Placed inlets have one row: the buttons do nothing.
+        QTest::newRow("placed inlets, add") << kw << FormControl::InletGrid << RowCommand::Add << 0 << "typeCountEdit"
+                                            << 0;
+    }
+
+    // The rows shown after a row command are the rows saved and read back.
+    void rowCommandsKeepTheCounts() {
+        QFETCH(QString, file);
+        QFETCH(FormControl, grid);
+        QFETCH(RowCommand, command);
+        QFETCH(int, row);
+        QFETCH(QString, countEdit);
+        QFETCH(int, countChange);
+        MainWindow& w = NewWindow();
+        const QString path = Copy(file);
+        w.OpenProject(path);
+        ProjectEditor* editor = w.Editor();
+        ProjectGrid* g = editor->grid(grid);
+        QLineEdit* count = Edit(w, countEdit.toLatin1().constData());
+        const int before = count->text().toInt();
+        const int rowsBefore = g->RowCount();
+        if (row > 0) g->setCurrentCell(row - 1, 1);
+        editor->RunRowCommand(grid, command);
+        QCOMPARE(count->text().toInt(), before + countChange);
+        if (countChange == 0) {
+            QCOMPARE(g->RowCount(), rowsBefore);
+            QVERIFY(!w.isWindowModified());
+            return;
+        }
+        const bool divisions = grid == FormControl::DrainageGrid || grid == FormControl::TcGrid;
+        if (divisions) QCOMPARE(editor->drainageGrid()->RowCount(), editor->tcGrid()->RowCount());
+        QVERIFY(w.isWindowModified());
+        // The Tc grid's numbering column shows the divisions' stations.
+        if (divisions) QCOMPARE(editor->tcGrid()->Cell(0, 3), editor->drainageGrid()->Cell(1, 3));
+        FillBlanks(g);
+        if (divisions) FillBlanks(grid == FormControl::TcGrid ? editor->drainageGrid() : editor->tcGrid());
+
+        std::array<QStringList, 6> shown;
+        const std::array<FormControl, 6> grids = {FormControl::ProfileGrid, FormControl::SuperGrid,
+                                                  FormControl::DrainageGrid, FormControl::TcGrid,
+                                                  FormControl::InletTypeGrid, FormControl::InletGrid};
+        for (std::size_t i = 0; i < grids.size(); ++i) shown[i] = Rows(editor->grid(grids[i]));
+        w.SaveProject();
+        QVERIFY(!w.isWindowModified());
+
+        MainWindow back(dir_->path());
+        back.SetHistoryPath(dir_->filePath("HISTORY2.HST"));
+        back.OpenProject(path);
+        for (std::size_t i = 0; i < grids.size(); ++i) {
+            if (grids[i] == FormControl::SuperGrid) continue;  // not used by these projects
+            if (grids[i] == FormControl::TcGrid && !divisions) continue;
+            QCOMPARE(Rows(back.Editor()->grid(grids[i])), shown[i]);
+        }
+    }
+
+    // A failing cell is named as before, and selected.
+    void aFailingCellIsSelected() {
+        MainWindow& w = NewWindow();
+        w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+        w.show();
+        ProjectGrid* g = w.Editor()->inletTypeGrid();
+        g->SetCell(3, 2, "x");
+        QString message;
+        try {
+            w.Editor()->FormToModel(false);
+        } catch (const vorla::Error& e) {
+            message = e.what();
+        }
+        QCOMPARE(message, QString("Input error: Inlet grate W"));
+        QCOMPARE(w.Editor()->currentWidget()->objectName(), QString("inletTypeTab"));
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 3);
+    }
+
+    // Exit (the close box, the menu and Ctrl+X), New and Open ask about
+    // unsaved changes; Cancel keeps everything.
+    void cancelKeepsTheEdits() {
+        const QString file = Copy("P03_case1_m1_grate3.dat");
+        const QByteArray saved = Slurp(file);
+        MainWindow& w = EditedWindow(file);
+        QVERIFY(w.isWindowModified());
+        QVERIFY(w.windowTitle().startsWith(file + "[*]"));
+        UnsavedAnswer cancel{QMessageBox::Cancel};
+        vorla::test::ModalDriver driver(std::ref(cancel));
+
+        QVERIFY(!w.close());
+        w.onExit();
+        w.Editor()->setCurrentWidget(w.Editor()->findChild<QWidget*>("profileTab"));
+        w.Editor()->profileGrid()->setFocus();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.Editor()->profileGrid(), Qt::Key_X, Qt::ControlModifier);
+        w.onNew();
+        w.onOpen();  // no file dialog follows the cancelled question
+        QCOMPARE(cancel.asked, 5);
+        QVERIFY(driver.messages.isEmpty());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.CurrentFileName(), file);
+        QCOMPARE(Edit(w, "gutterWidthEdit")->text(), QString("2.5"));
+        QVERIFY(w.isWindowModified());
+        QCOMPARE(Slurp(file), saved);
+    }
+
+    void discardAndSave() {
+        const QString file = Copy("P03_case1_m1_grate3.dat");
+        const QString other = Copy("P10_sag_m2_rm1_comb12_13.dat");
+        const QByteArray saved = Slurp(file);
+        {
+            // Discard: New clears the form, the file stays as it was.
+            MainWindow& w = EditedWindow(file);
+            UnsavedAnswer discard{QMessageBox::Discard};
+            vorla::test::ModalDriver driver(std::ref(discard));
+            w.onNew();
+            QCOMPARE(discard.asked, 1);
+            QCOMPARE(w.CurrentFileName(), QString("NONAME"));
+            QVERIFY(Edit(w, "gutterWidthEdit")->text().isEmpty());
+            QVERIFY(!w.isWindowModified());
+            QCOMPARE(Slurp(file), saved);
+        }
+        {
+            // Save: opening a recent file first saves the edits.
+            MainWindow& w = NewWindow();
+            w.OpenProject(other);
+            w.OpenProject(file);
+            w.show();
+            QTest::keyClicks(Edit(w, "projectEdit"), " (checked)");
+            UnsavedAnswer save{QMessageBox::Save};
+            vorla::test::ModalDriver driver(std::ref(save));
+            w.onRecentFile(1);
+            QCOMPARE(save.asked, 1);
+            QCOMPARE(w.CurrentFileName(), other);
+            QVERIFY(Slurp(file).contains("(checked)"));
+            QVERIFY(!w.isWindowModified());
+        }
+    }
+
+    // After New or Open the Output tab is empty and the results commands are off.
+    void resultsBelongToTheProjectOnScreen() {
+        MainWindow& w = NewWindow();
+        w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+        w.RunProject(1);
+        QVERIFY(!w.OutputText().isEmpty());
+        QVERIFY(Action(w, "saveResultsAction")->isEnabled());
+        QVERIFY(Action(w, "saveReportAction")->isEnabled());
+        QVERIFY(w.Document().Designed());
+
+        // Editing the form changes no result on screen.
+        Edit(w, "gutterWidthEdit")->setText("7");
+        QCOMPARE(w.Document().Designed()->GutterWidth, 2.0);
+
+        w.OpenProject(DataFile("P03_case1_m1_grate3.dat"));
+        QVERIFY(w.OutputText().isEmpty());
+        QVERIFY(!w.Document().Designed());
+        QVERIFY(!Action(w, "saveResultsAction")->isEnabled());
+        QVERIFY(!Action(w, "saveReportAction")->isEnabled());
+
+        w.RunProject(1);
+        QVERIFY(Action(w, "saveReportAction")->isEnabled());
+        w.NewProject();
+        QVERIFY(w.OutputText().isEmpty());
+        QVERIFY(!Action(w, "saveReportAction")->isEnabled());
+    }
+
+    void saveReportAndRunShortcuts() {
+        MainWindow& w = NewWindow();
+        w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+        w.RunProject(1);
+        w.SaveReport(dir_->filePath("report"));
+        QCOMPARE(QString::fromUtf8(Slurp(dir_->filePath("report.txt"))), w.OutputText());
+        QCOMPARE(Action(w, "runPavementAction")->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(Action(w, "runFlatBridgeAction")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+        QVERIFY(Action(w, "saveReportAction")->text() == "Save Report As...");
+    }
+
+    // Recent files are absolute and listed once; one that no longer opens is
+    // named and offered for removal.
+    void recentFilesAreAbsoluteAndOnce() {
+        const QString a = Copy("P03_case1_m1_grate3.dat");
+        const QString b = Copy("P10_sag_m2_rm1_comb12_13.dat");
+        MainWindow& w = NewWindow();
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir_->path());
+        w.OpenProject("P03_case1_m1_grate3");
+        QDir::setCurrent(previous);
+        QCOMPARE(w.CurrentFileName(), a);
+        for (int k = 0; k < 3; ++k) {
+            w.OpenProject(b);
+            w.OpenProject(a);
+        }
+        QCOMPARE(w.History().Names(), QStringList{b});
+
+        QFile::remove(b);
+        QString shown;
+        vorla::test::ModalDriver driver([&](QDialog* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            if (!box || box->objectName() != "recentFileFailedBox") return false;
+            shown = box->text();
+            box->button(QMessageBox::Yes)->click();
+            return true;
+        });
+        w.onRecentFile(1);
+        QVERIFY(shown.startsWith(b));
+        QVERIFY(w.History().Names().isEmpty());
+        QCOMPARE(w.CurrentFileName(), a);
+    }
+
+    // Escape and the close box leave the station question open.
+    void escapeInTheStationQuestionAcceptsNothing() {
+        vorla::StationDialog form;
+        vorla::StationQuestion q;
+        q.label = "Left Inlet No. 1 Station: ";
+        q.station = "1500";
+        q.type = "1";
+        q.grateLength = q.grateWidth = q.curbLength = q.curbHeight = "1";
+        bool openAfterEscape = false, openAfterClose = false;
+        vorla::test::ModalDriver driver([&](QDialog* d) {
+            if (d != &form) return false;
+            QTest::keyClick(d, Qt::Key_Escape);
+            openAfterEscape = d->isVisible();
+            d->close();
+            openAfterClose = d->isVisible();
+            d->findChild<QPushButton*>("skipButton")->click();
+            return true;
+        });
+        const vorla::StationAnswer answer = form.Ask(q);
+        QVERIFY(openAfterEscape);
+        QVERIFY(openAfterClose);
+        QCOMPARE(answer.button, vorla::StationButton::Skip);
+    }
+};
+
+QTEST_MAIN(NeverLoseWorkTest)
+#include "NeverLoseWorkTest.moc"
