@@ -8,7 +8,7 @@
 #include <memory>
 #include <numbers>
 
-#include "graphics/DxfScript.h"
+#include "model/AtomicFile.h"
 #include "model/Error.h"
 
 namespace vorla {
