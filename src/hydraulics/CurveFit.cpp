@@ -75,30 +75,38 @@ ParabolaFit FitParabola(std::span<const double> y, std::span<const double> x, in
         ReportError("Curve fitting count exceeds the points given");
     if (DistinctStations(x, m) < kFitPoints)
         ReportError("Curve fitting needs at least 3 points at different stations");
+    // The sums are taken in stations measured from the members' mean: in raw
+    // stations the sums of x^4 would swallow every significant digit of a
+    // curve far down a route. The elevations are used as they are.
+    double xsum = 0;
+    for (int i = 0; i < m; ++i) xsum += x[i];
+    const double xr = xsum / m;
     double sx = 0, sy = 0, sxx = 0, sxxx = 0, sxxxx = 0, sxy = 0, sxxy = 0, syy = 0;
     for (int i = 0; i < m; ++i) {
-        const double xi = x[i], yi = y[i];
-        const double x2 = xi * xi;
-        sx += xi;
+        const double t = x[i] - xr, yi = y[i];
+        const double t2 = t * t;
+        sx += t;
         sy += yi;
-        sxx += x2;
-        sxxx += x2 * xi;
-        sxxxx += x2 * x2;
-        sxy += xi * yi;
-        sxxy += x2 * yi;
+        sxx += t2;
+        sxxx += t2 * t;
+        sxxxx += (t2 * t) * t;
+        sxy += t * yi;
+        sxxy += t2 * yi;
         syy += yi * yi;
     }
     Matrix3 a{{{static_cast<double>(m), sx, sxx}, {sx, sxx, sxxx}, {sxx, sxxx, sxxxx}}};
     Vector3 b{sy, sxy, sxxy};
     SolveLU(a, b);
+    const double b0 = HydChecked(b[0]), b1 = HydChecked(b[1]), b2 = HydChecked(b[2]);
     ParabolaFit fit;
-    fit.A0 = HydChecked(b[0]);
-    fit.A1 = HydChecked(b[1]);
-    fit.A2 = HydChecked(b[2]);
     const double mean = sy / m;
     const double sst = syy - sy * mean;
-    const double ssr = fit.A0 * sy + fit.A1 * sxy + fit.A2 * sxxy - sy * mean;
+    const double ssr = b0 * sy + b1 * sxy + b2 * sxxy - sy * mean;
     fit.R2 = HydChecked(1.0 - HydDivide(sst - ssr, sst));
+    // Back to the stations as entered.
+    fit.A2 = b2;
+    fit.A1 = HydChecked(b1 - (2.0 * b2) * xr);
+    fit.A0 = HydChecked((b0 - b1 * xr) + (b2 * xr) * xr);
     return fit;
 }
 

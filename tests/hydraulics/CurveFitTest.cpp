@@ -37,6 +37,24 @@ TEST(FitParabola, AgainstExactLeastSquares) {
     }
 }
 
+TEST(FitParabola, CurvesFarDownARouteFitAsWellAsNearItsStart) {
+    // 11 exact points of a 400 ft sag curve from -2 % to +3 %: y = e + g1 (x - pvc)
+    // + (g2 - g1) / (2 L) (x - pvc)^2, whose vertex lies 160 ft past the PVC.
+    constexpr double kLength = 400, kG1 = -0.02, kG2 = 0.03;
+    for (const double pvc : {2000.0, 150000.0, 500000.0}) {
+        std::vector<double> x, y;
+        for (int i = 0; i <= 10; ++i) {
+            const double d = kLength * i / 10;
+            x.push_back(pvc + d);
+            y.push_back(100 + kG1 * d + (kG2 - kG1) / (2 * kLength) * d * d);
+        }
+        const ParabolaFit f = FitParabola(y, x, 11);
+        const double vertex = -f.A1 / 2 / f.A2;
+        EXPECT_NEAR(vertex, pvc + 160, 1e-6) << pvc;
+        EXPECT_NEAR(f.R2, 1.0, 1e-9) << pvc;
+    }
+}
+
 TEST(FitParabola, UsesOnlyTheFirstMPoints) {
     const std::vector<double> x{0, 10, 30, 99}, y{5, 3, 11, -1000};
     const ParabolaFit f = FitParabola(y, x, 3);
