@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
+# Every test must run here: a test that would skip fails instead.
+export VORLA_NO_SKIP=1
 
 scripts/build.sh build -DVORLA_GUI=ON
 (cd build && ctest --output-on-failure -j"$jobs")

@@ -17,16 +17,17 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A German locale, so the tests can show that numbers keep the decimal point
-# whatever the user's locale.
+# whatever the user's locale (as root, or through sudo).
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  if [ "$(id -u)" -eq 0 ]; then
-    dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q "install ok installed" ||
-      { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends locales; } ||
-      echo "Could not install the locales package; the locale test will be skipped." >&2
-    if [ -f /etc/locale.gen ]; then
-      sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-      grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
-      locale-gen >/dev/null || true
-    fi
+  as_root=()
+  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+  dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q "install ok installed" ||
+    { "${as_root[@]}" apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends locales; } ||
+    echo "Could not install the locales package; the locale test will fail." >&2
+  if [ -f /etc/locale.gen ]; then
+    "${as_root[@]}" sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    "${as_root[@]}" locale-gen >/dev/null || echo "locale-gen failed; the locale test will fail." >&2
   fi
 fi

@@ -15,6 +15,15 @@
 
 #include "model/Error.h"
 
+// Skips the test, or fails it when VORLA_NO_SKIP is set (./test.sh sets it:
+// there every test must run; a developer running one test program by hand may
+// still skip what the machine cannot do).
+#define VORLA_SKIP_UNLESS_REQUIRED(why)                                              \
+    do {                                                                              \
+        if (std::getenv("VORLA_NO_SKIP") != nullptr) FAIL() << "cannot run: " << why; \
+        GTEST_SKIP() << why;                                                          \
+    } while (false)
+
 namespace vorla::test {
 
 // The call must raise vorla::Error with exactly this message.
@@ -55,11 +64,18 @@ inline std::filesystem::path ScratchDir(const std::string& name) {
     return dir;
 }
 
+// The vorla-cli the tests run: this build's, or the one VORLA_CLI_UNDER_TEST
+// names (the release build's, say).
+inline std::string CliUnderTest() {
+    const char* other = std::getenv("VORLA_CLI_UNDER_TEST");
+    return other != nullptr && *other != '\0' ? other : VORLA_CLI;
+}
+
 // Runs vorla-cli with the arguments (each quoted here), in `workDir` when given.
 inline CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir = "") {
     const auto dir = ScratchDir("cli");
     std::string command = workDir.empty() ? "" : "cd " + Quote(workDir) + " && ";
-    command += Quote(VORLA_CLI);
+    command += Quote(CliUnderTest());
     for (const std::string& a : args) command += " " + Quote(a);
     command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
     CliResult r;

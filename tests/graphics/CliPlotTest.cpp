@@ -147,8 +147,8 @@ TEST(CliPlot, EveryExampleInEveryKind) {
             dxfs.push_back(base + ".dxf");
         }
     }
-    if (projects == 0) GTEST_SKIP() << "no example projects";
-    if (!HaveEzdxf()) GTEST_SKIP() << "ezdxf not installed: DXF audit skipped";
+    ASSERT_GT(projects, 0) << "no example projects";
+    if (!HaveEzdxf()) VORLA_SKIP_UNLESS_REQUIRED("ezdxf not installed: DXF audit skipped");
     std::string zeros;
     for (std::size_t i = 0; i < dxfs.size(); ++i) zeros += "0\n";
     EXPECT_EQ(AuditErrors(dxfs), zeros);

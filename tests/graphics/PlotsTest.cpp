@@ -229,8 +229,22 @@ TEST(Plots, BadScalesAndKindsAreRefused) {
     Project one = Load("P10_sag_m2_rm1_comb12_13.dat");
     one.PICount = 1;
     EXPECT_THROW(BuildPlot(one, kPlotInput, 100, 5, s, d), Error);
+}
+
+TEST(Plots, DefaultScalesFitTheExtentsIntoTheClientArea) {
+    PlotSettings s;
+    s.PlotXMin = 1000;
+    s.PlotXMax = 3000;
+    s.PlotYMin = 90;
+    s.PlotYMax = 120;
+    // 800 x 450 pixels at 96 per inch: 8.333 in by 4.6875 in.
     const PlotScales defaults = DefaultPlotScales(s, 800, 450, 96);
-    EXPECT_GE(defaults.H, 0);
+    EXPECT_DOUBLE_EQ(defaults.H, 240.0);
+    EXPECT_DOUBLE_EQ(defaults.V, 6.4);
+    // No client area yet: no scale.
+    const PlotScales none = DefaultPlotScales(s, 0, 450, 96);
+    EXPECT_EQ(none.H, 0.0);
+    EXPECT_EQ(none.V, 0.0);
 }
 
 }  // namespace

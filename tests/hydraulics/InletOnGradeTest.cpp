@@ -79,6 +79,27 @@ TEST(GrateEfficiencyOnGrade, UniformSection) {
     EXPECT_LT(GrateEfficiencyOnGrade(7, T, Qat * 1.01, 2, 2, 0.02, 0.016, 0, 0.02), 1.0);
 }
 
+TEST(GrateEfficiencyOnGrade, SplashOverVelocityOfEveryGrate) {
+    // Vo = a L^b (ft/s, L in ft), with a and b of the method's table of grates.
+    struct Grate { int type; double a, b; };
+    const Grate grates[] = {{1, 5.8, 0.5}, {2, 3.0, 0.65}, {3, 4.6, 0.5}, {4, 3.9, 0.6},
+                            {5, 3.3, 0.6}, {6, 2.7, 0.75}, {7, 2.4, 0.8}};
+    // A grate wider than the spread takes all the frontal flow (Eo = 1), so
+    // E = Rf = 1 - 0.09 (V - Vo) above the splash-over velocity, 1 below it.
+    constexpr double T = 1.5, W = 2, Sx = 0.02;
+    for (const Grate& g : grates) {
+        for (const double L : {2.0, 4.0}) {
+            const double Vo = g.a * std::pow(L, g.b);
+            const auto flowAt = [&](double V) { return V * T * T * Sx / 2; };  // V = 2 Q / (T^2 Sx)
+            EXPECT_EQ(GrateEfficiencyOnGrade(g.type, T, flowAt(Vo * (1 - 1e-6)), W, L, Sx, 0.016, 0, Sx), 1.0)
+                << g.type << " L " << L;
+            EXPECT_NEAR(GrateEfficiencyOnGrade(g.type, T, flowAt(Vo + 2), W, L, Sx, 0.016, 0, Sx), 1 - 0.09 * 2,
+                        1e-9)
+                << g.type << " L " << L;
+        }
+    }
+}
+
 TEST(GrateEfficiencyOnGrade, CompositeSectionCases) {
     // Every arrangement of grate, gutter strip and spread gives a ratio in
     // (0, 1]; a wider grate never catches less.

@@ -72,9 +72,15 @@ TEST(AnalyzeProfile, CurvesMatchAnIndependentComputation) {
     EXPECT_EQ(p.SecondCrest, 3);
 
     FindFlatZone(p);
-    EXPECT_NEAR(p.LeftFlatSta, 2593.0555555555557, 1e-9);
-    EXPECT_NEAR(p.RightFlatSta, 2730.989583333334, 1e-9);
+    // On the sag curve (PVC 2350, 700 ft, -4/300 to +1/60) the grade is
+    // g(x) = -4/300 + 0.03 (x - 2350) / 700: it is -0.3 % at 2350 + 700 (4/300 -
+    // 0.003) / 0.03 and +0.3 % at 2350 + 700 (4/300 + 0.003) / 0.03. The search
+    // stops within 0.0001 of the slope, 0.0001 x 700 / 0.03 ft of the station.
+    const double tolerance = 0.0001 * 700 / 0.03;
+    EXPECT_NEAR(p.LeftFlatSta, 2350 + 700 * (4.0 / 300 - 0.003) / 0.03, tolerance);
+    EXPECT_NEAR(p.RightFlatSta, 2350 + 700 * (4.0 / 300 + 0.003) / 0.03, tolerance);
     EXPECT_NEAR(SlopeAt(p, p.LeftFlatSta), 0.003, 0.0001);
+    EXPECT_NEAR(SlopeAt(p, p.RightFlatSta), 0.003, 0.0001);
 }
 
 TEST(AnalyzeProfile, KValueGivesTheLengthPerPercent) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../TestSupport.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -226,7 +228,7 @@ TEST(Format, IgnoresTheProcessLocale) {
             break;
         }
     }
-    if (chosen == nullptr) GTEST_SKIP() << "no German locale on this machine";
+    if (chosen == nullptr) VORLA_SKIP_UNLESS_REQUIRED("no German locale on this machine");
     const std::string text = FormatTrimmed(10, 4, 12.5);
     double value = 0;
     const bool parsed = ParseReal("2.25", value);

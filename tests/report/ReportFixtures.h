@@ -3,6 +3,12 @@
 // report and the saved input can be checked without running the engine.
 #pragma once
 
+#include <filesystem>
+
+#include "engine/ScriptedAsker.h"
+
+#include "engine/RunDesign.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -152,6 +158,19 @@ inline Project LoadReferenceCase(const std::string& name, int runCase = 1) {
         p.CurbHeight = saved.CurbHeight;
     }
     ApplyResults(p, ReadJson(ReportData(name + ".results.json")));
+    return p;
+}
+
+// Reads, converts and designs a reference project (a one-by-one run with its
+// answers file).
+inline Project DesignReferenceCase(const std::string& name, int runCase = 1) {
+    Project p;
+    ReadProjectFile(ReportData(name + ".dat"), p);
+    ConvertForRun(p);
+    const std::string answers = ReportData(name + ".answers.json");
+    ScriptedAsker asker(std::filesystem::exists(answers) ? ReadJson(answers) : nlohmann::json::array());
+    RunDesign(p, runCase, asker);
+    EXPECT_EQ(p.RunError, 0) << name;
     return p;
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "../TestSupport.h"
 #include "ReportFixtures.h"
 #include "engine/RunDesign.h"
 #include "engine/ScriptedAsker.h"
@@ -48,12 +49,18 @@ TEST_P(DesignedReport, MatchesTheReferenceReport) {
 TEST_P(DesignedReport, SavedInputDesignsTheSameInlets) {
     const RunCase c = GetParam();
     Project p = Design(c);
-    if (p.LocationMethod == 2) GTEST_SKIP() << "inlets given";
+    const std::string path =
+        (std::filesystem::temp_directory_path() / (std::string("vorla_rerun_") + std::to_string(::getpid()) + "_" + c.name + ".dat")).string();
+    if (p.LocationMethod == 2) {
+        // Given inlets are already the input: there is nothing to save.
+        test::ExpectError([&] { SaveResultsAsInput(p, path); },
+                          "This file is not for design or there is no active design file");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        return;
+    }
     std::vector<double> designed(p.InletStation.begin() + 1, p.InletStation.begin() + 1 + p.InletCount);
     std::sort(designed.begin(), designed.end());
 
-    const std::string path =
-        (std::filesystem::temp_directory_path() / (std::string("vorla_rerun_") + std::to_string(::getpid()) + "_" + c.name + ".dat")).string();
     SaveResultsAsInput(p, path);
     const std::string saved = test::ReadText(path);
     const std::string expected = test::ReportData(std::string(c.name) + ".saved.expected");

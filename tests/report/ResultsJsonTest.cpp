@@ -1,6 +1,9 @@
 // The results JSON: the layout of the reference results (keys, order, types)
 // at full double precision, and the curves' own turning points.
+#include <algorithm>
+#include <cmath>
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,11 +21,31 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& j) {
     return keys;
 }
 
+// Numbers agree to 1e-9 relative; everything else exactly.
+void ExpectJsonNear(const nlohmann::ordered_json& expected, const nlohmann::ordered_json& actual,
+                    const std::string& path) {
+    if (expected.is_number() && actual.is_number()) {
+        const double e = expected.get<double>(), a = actual.get<double>();
+        EXPECT_LE(std::fabs(e - a), 1e-9 * std::max(std::fabs(e), std::fabs(a)) + 1e-300)
+            << path << ": " << e << " vs " << a;
+    } else if (expected.is_object() && actual.is_object()) {
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            ExpectJsonNear(it.value(), actual[it.key()], path + "/" + it.key());
+    } else if (expected.is_array() && actual.is_array() && expected.size() == actual.size()) {
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ExpectJsonNear(expected[i], actual[i], path + "[" + std::to_string(i) + "]");
+    } else {
+        EXPECT_EQ(expected, actual) << path;
+    }
+}
+
 class ReferenceJson : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ReferenceJson, WritesTheReferenceLayoutAndEveryDigit) {
+// The results of a real design run, written and read back: the reference
+// layout (keys in order) and the independently computed values.
+TEST_P(ReferenceJson, WritesTheReferenceLayoutAndValues) {
     const std::string name = GetParam();
-    const Project p = test::LoadReferenceCase(name);
+    const Project p = test::DesignReferenceCase(name, name.rfind("P19", 0) == 0 ? 2 : 1);
     std::ostringstream out;
     WriteResultsJson(out, p);
     const auto written = nlohmann::ordered_json::parse(out.str());
@@ -38,8 +61,7 @@ TEST_P(ReferenceJson, WritesTheReferenceLayoutAndEveryDigit) {
     for (std::size_t v = 0; v < written["curves"].size(); ++v) {
         EXPECT_EQ(Keys(written["curves"][v]), Keys(expected["curves"][v]));
     }
-    // Text to double and back loses nothing: the values are equal exactly.
-    EXPECT_EQ(written, expected) << written.dump(1);
+    ExpectJsonNear(expected, written, name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, ReferenceJson,
