@@ -55,7 +55,7 @@ public:
     std::int32_t CurrentColor = 0;
 
     // Layers 0, 1, 60 and 61 start on.
-    explicit TDrawing(GraphicsState& state = GraphicsState::Shared());
+    explicit TDrawing(GraphicsState& state);
     TDrawing(const TDrawing&) = delete;
     TDrawing& operator=(const TDrawing&) = delete;
 

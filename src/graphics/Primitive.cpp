@@ -240,11 +240,6 @@ void WriteAxisLine(DxfWriter& out, int layer, double x1, double y1, double x2, d
 
 }  // namespace
 
-GraphicsState& GraphicsState::Shared() {
-    static GraphicsState state;
-    return state;
-}
-
 const LayerEntry* NamedLayer(int layer) {
     const int index = 61 - layer;
     if (index < 0 || index >= 20) return nullptr;

@@ -37,7 +37,8 @@ inline constexpr std::uint8_t kByLayerStyle = 2;
 inline constexpr std::uint8_t kErased = 4;
 inline constexpr std::uint8_t kAlwaysOutput = 16;
 
-// Settings shared by all drawings of the program (one instance).
+// The drawing settings and counters of one view or print job: each owner keeps
+// its own, so a print job never changes what a window shows.
 struct GraphicsState {
     std::int32_t IdCounter = 0;
     bool Counting = true;              // when off, new objects take the counter unchanged
@@ -54,8 +55,6 @@ struct GraphicsState {
     int CurrentScriptLayer = 1;        // not reset between script files
 
     std::int32_t NextId() { return Counting ? ++IdCounter : IdCounter; }
-    // The program's instance.
-    static GraphicsState& Shared();
 };
 
 // ---- layer table ----

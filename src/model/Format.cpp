@@ -8,7 +8,6 @@
 
 namespace vorla {
 
-int JustifyOverflow = 0;
 
 namespace {
 
@@ -139,13 +138,10 @@ std::string FormatTrimmed(int w, int d, double x) {
     return s;
 }
 
-std::string RightJustify(const std::string& s, int w) {
-    JustifyOverflow = 0;
+std::string RightJustify(const std::string& s, int w, bool* cut) {
     const auto size = static_cast<int>(s.size());
-    if (size > w && w > 0) {
-        JustifyOverflow = 1;
-        return s.substr(0, static_cast<std::size_t>(w));
-    }
+    if (cut != nullptr) *cut = size > w && w > 0;
+    if (size > w && w > 0) return s.substr(0, static_cast<std::size_t>(w));
     if (size >= w) return s;
     return std::string(static_cast<std::size_t>(w - size), ' ') + s;
 }

@@ -14,10 +14,9 @@ std::string FormatTrimmed(int w, int d, double x);
 std::string FormatRight(int w, int d, double x);
 // Decimal text of n right-justified in w characters.
 std::string FormatIntRight(int n, int w);
-// Pads s on the left to w characters; cuts it to w and sets JustifyOverflow when longer.
-std::string RightJustify(const std::string& s, int w);
-// Set when the last RightJustify call had to cut its text.
-extern int JustifyOverflow;
+// Pads s on the left to w characters; cuts it to w when longer, and then sets
+// `*cut` (when given) to true.
+std::string RightJustify(const std::string& s, int w, bool* cut = nullptr);
 std::string RemoveBlanks(const std::string& s);
 bool IsBlank(const std::string& s);
 std::string AddExtension(const std::string& name, const std::string& ext);

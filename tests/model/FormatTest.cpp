@@ -72,19 +72,19 @@ TEST(FormatNumber, FixedRoundsAsPrintf) {
 }
 
 TEST(RightJustify, PadsOrCutsAndFlagsTheCut) {
-    EXPECT_EQ(RightJustify("abc", 6), "   abc");
-    EXPECT_EQ(JustifyOverflow, 0);
-    EXPECT_EQ(RightJustify("123456789012", 10), "1234567890");
-    EXPECT_EQ(JustifyOverflow, 1);
-    EXPECT_EQ(RightJustify("abc", 3), "abc");
-    EXPECT_EQ(JustifyOverflow, 0);
+    bool cut = true;
+    EXPECT_EQ(RightJustify("abc", 6, &cut), "   abc");
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(RightJustify("123456789012", 10, &cut), "1234567890");
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(RightJustify("abc", 3, &cut), "abc");
+    EXPECT_FALSE(cut);
     // A width of zero or less never cuts.
-    EXPECT_EQ(RightJustify("abc", 0), "abc");
-    EXPECT_EQ(JustifyOverflow, 0);
+    EXPECT_EQ(RightJustify("abc", 0, &cut), "abc");
+    EXPECT_FALSE(cut);
     EXPECT_EQ(FormatRight(8, 2, 3.14159), "    3.14");
     EXPECT_EQ(FormatIntRight(-42, 5), "  -42");
     EXPECT_EQ(FormatIntRight(123456, 3), "123");
-    EXPECT_EQ(JustifyOverflow, 1);
 }
 
 TEST(TextHelpers, BlanksAndExtensions) {

@@ -71,7 +71,7 @@ int RunPlot(const PlotOptions& o) {
             return kExitAborted;
         }
     }
-    GraphicsState& graphics = GraphicsState::Shared();
+    GraphicsState graphics;
     TDrawing drawing(graphics);
     StartPicture(drawing);
     PlotSettings s;
