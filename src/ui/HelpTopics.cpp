@@ -196,6 +196,12 @@ const std::vector<HelpTopic> kTopics = {
     {"MH3043.html", "Sump inlet type No."},
     {"MH3044.html", "Sump inlet discharge"},
     {"Utilities.html", "Utility calculators"},
+    {"CalcSpread.html", "Spread calculator"},
+    {"CalcInlet.html", "Inlet capacity calculator"},
+    {"CalcFlatBridge.html", "Flat bridge calculator"},
+    {"CalcProfileGrade.html", "Profile grade calculator"},
+    {"CalcDrainage.html", "Drainage area calculator"},
+    {"CalcCurveFit.html", "Curve fitting calculator"},
 };
 
 bool HoldsContents(const std::filesystem::path& folder) {

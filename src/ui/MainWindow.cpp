@@ -24,6 +24,13 @@
 #include "report/Report.h"
 #include "report/SaveResults.h"
 #include "ui/AboutDialog.h"
+#include "ui/CurveFitCalculator.h"
+#include "ui/DrainageCalculator.h"
+#include "ui/FlatBridgeCalculator.h"
+#include "ui/HelpTopics.h"
+#include "ui/InletCalculator.h"
+#include "ui/ProfileGradeCalculator.h"
+#include "ui/SpreadCalculator.h"
 #include "ui/ProjectDocument.h"
 #include "ui/ProjectEditor.h"
 #include "ui/QtAsker.h"
@@ -75,6 +82,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     asker_ = std::make_unique<QtAsker>(this);
     BuildFileMenu();
     BuildRunMenu();
+    BuildUtilityMenu();
     BuildHelpMenu();
 
     editor_ = new ProjectEditor(*document_, this);
@@ -179,6 +187,10 @@ void MainWindow::EnableProjectCommands(bool enabled) {
     // Their shortcuts too.
     runPavementAction_->setEnabled(enabled);
     runFlatBridgeAction_->setEnabled(enabled);
+    // The project calculators too.
+    profileGradeAction_->setEnabled(enabled);
+    drainageAreaAction_->setEnabled(enabled);
+    curveFittingAction_->setEnabled(enabled);
 }
 
 void MainWindow::EnableResultsCommands() {
@@ -450,6 +462,88 @@ void MainWindow::onRunPavement() {
 
 void MainWindow::onRunFlatBridge() {
     Guard([this] { RunProject(kRunFlatBridge); });
+}
+
+// ---------------------------------------------------------------- utility
+
+void MainWindow::BuildUtilityMenu() {
+    utilityMenu_ = menuBar()->addMenu("&Utility");
+    utilityMenu_->setObjectName("utilityMenu");
+    profileGradeAction_ = utilityMenu_->addAction("Profile Grade", this, &MainWindow::onProfileGrade);
+    profileGradeAction_->setObjectName("profileGradeAction");
+    drainageAreaAction_ = utilityMenu_->addAction("Drainage Area", this, &MainWindow::onDrainageArea);
+    drainageAreaAction_->setObjectName("drainageAreaAction");
+    // The stand-alone calculators, each in English or metric units.
+    const auto addUnits = [this](const QString& caption, const QString& name, void (MainWindow::*open)(int)) {
+        QMenu* menu = utilityMenu_->addMenu(caption);
+        menu->setObjectName(name + "Menu");
+        menu->addAction("English Units", this, [this, open] { (this->*open)(kEnglish); })
+            ->setObjectName(name + "EnglishAction");
+        menu->addAction("Metric SI Units", this, [this, open] { (this->*open)(kMetric); })
+            ->setObjectName(name + "MetricAction");
+    };
+    addUnits("Spread", "spread", &MainWindow::onSpreadCalculator);
+    addUnits("Inlet Capacity", "inletCapacity", &MainWindow::onInletCalculator);
+    addUnits("Flat Bridge", "flatBridge", &MainWindow::onFlatBridgeCalculator);
+    curveFittingAction_ = utilityMenu_->addAction("Curve Fitting", this, &MainWindow::onCurveFitting);
+    curveFittingAction_->setObjectName("curveFittingAction");
+}
+
+// Modeless: the main window stays usable beside it.
+void MainWindow::ShowCalculator(CalculatorWindow* window) {
+    connect(window, &CalculatorWindow::helpRequested, this, &MainWindow::onCalculatorHelp, Qt::UniqueConnection);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void MainWindow::onCalculatorHelp(const QString& page) { OpenHelp(ToQ(HelpKeyword(FromQ(page)))); }
+
+void MainWindow::onProfileGrade() {
+    if (document_->IsUnnamed()) onOpen();
+    if (document_->IsUnnamed()) return;
+    Guard([this] {
+        // Opens only when the form converts.
+        const std::unique_ptr<Project> p = editor_->ProjectForRun();
+        if (!profileGradeCalculator_)
+            profileGradeCalculator_ = new ProfileGradeCalculator([this] { return editor_->ProjectForRun(); }, this);
+        profileGradeCalculator_->ShowUnitsOf(p->UnitOption);
+        ShowCalculator(profileGradeCalculator_);
+    });
+}
+
+void MainWindow::onDrainageArea() {
+    if (document_->IsUnnamed()) onOpen();
+    if (document_->IsUnnamed()) return;
+    if (!drainageCalculator_)
+        drainageCalculator_ = new DrainageCalculator([this] { return editor_->ProjectForRun(); }, this);
+    drainageCalculator_->ShowUnitsOf(document_->Typed().UnitOption);
+    ShowCalculator(drainageCalculator_);
+}
+
+void MainWindow::onSpreadCalculator(int system) {
+    if (!spreadCalculator_) spreadCalculator_ = new SpreadCalculator(this);
+    spreadCalculator_->SetUnitSystem(system);
+    ShowCalculator(spreadCalculator_);
+}
+
+void MainWindow::onInletCalculator(int system) {
+    if (!inletCalculator_) inletCalculator_ = new InletCalculator(this);
+    inletCalculator_->SetUnitSystem(system);
+    ShowCalculator(inletCalculator_);
+}
+
+void MainWindow::onFlatBridgeCalculator(int system) {
+    if (!flatBridgeCalculator_) flatBridgeCalculator_ = new FlatBridgeCalculator(this);
+    flatBridgeCalculator_->SetUnitSystem(system);
+    ShowCalculator(flatBridgeCalculator_);
+}
+
+void MainWindow::onCurveFitting() {
+    if (!curveFitCalculator_)
+        curveFitCalculator_ = new CurveFitCalculator([this] { return editor_->ProjectForRun(); }, this);
+    curveFitCalculator_->ShowUnitsOf(document_->Typed().UnitOption);
+    ShowCalculator(curveFitCalculator_);
 }
 
 // ---------------------------------------------------------------- help

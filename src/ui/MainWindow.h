@@ -20,6 +20,13 @@ class QUrl;
 namespace vorla {
 
 class AboutDialog;
+class CalculatorWindow;
+class CurveFitCalculator;
+class DrainageCalculator;
+class FlatBridgeCalculator;
+class InletCalculator;
+class ProfileGradeCalculator;
+class SpreadCalculator;
 class ProjectDocument;
 class ProjectEditor;
 class QtAsker;
@@ -90,6 +97,16 @@ public slots:
     void onAbout();
     void onHelpKey();
 
+    // Utility menu: the calculators, each created on first use and kept.
+    // system: 1 English, 2 metric.
+    void onProfileGrade();
+    void onDrainageArea();
+    void onSpreadCalculator(int system);
+    void onInletCalculator(int system);
+    void onFlatBridgeCalculator(int system);
+    void onCurveFitting();
+    void onCalculatorHelp(const QString& page);  // F1 in a calculator
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -138,6 +155,20 @@ private:
     std::vector<QAction*> historyItems_;    // recent files and their closing separator
     QAction* runPavementAction_ = nullptr;
     QAction* runFlatBridgeAction_ = nullptr;
+
+    // Utility menu.
+    void BuildUtilityMenu();
+    void ShowCalculator(CalculatorWindow* window);
+    QMenu* utilityMenu_ = nullptr;
+    QAction* profileGradeAction_ = nullptr;
+    QAction* drainageAreaAction_ = nullptr;
+    QAction* curveFittingAction_ = nullptr;
+    SpreadCalculator* spreadCalculator_ = nullptr;
+    InletCalculator* inletCalculator_ = nullptr;
+    FlatBridgeCalculator* flatBridgeCalculator_ = nullptr;
+    ProfileGradeCalculator* profileGradeCalculator_ = nullptr;
+    DrainageCalculator* drainageCalculator_ = nullptr;
+    CurveFitCalculator* curveFitCalculator_ = nullptr;
 };
 
 }  // namespace vorla

@@ -1,13 +1,11 @@
 // calc spread|inlet|flat-bridge|sump: the stand-alone calculators in command form.
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/cli/CliCommands.h"
-#include "hydraulics/GutterFlow.h"
-#include "hydraulics/InletCatalog.h"
-#include "hydraulics/InletOnGrade.h"
-#include "hydraulics/SagInlet.h"
+#include "calc/Calculators.h"
 #include "model/Error.h"
 #include "model/Format.h"
 #include "model/Project.h"
@@ -15,21 +13,6 @@
 namespace vorla::cli {
 
 namespace {
-
-// Results are shown as the calculator windows show them.
-constexpr int kResultWidth = 10;
-constexpr int kResultDecimals = 4;
-
-// Flat bridge deck: inlet spacing and required inlet perimeter regressions.
-constexpr double kSpacingConstant = 1312;
-constexpr double kSpacingRunoffExponent = 0.67;
-constexpr double kSpacingSlopeExponent = 1.44;
-constexpr double kSpacingSpreadExponent = 2.11;
-constexpr double kPerimeterRunoffExponent = 0.33;
-constexpr double kPerimeterSpreadExponent = 0.61;
-constexpr double kPerimeterDivisor = 102.5;
-constexpr double kPerimeterSlopeExponent = 0.06;
-constexpr double kPerimeterNExponent = 0.67;
 
 // Numbers are read with the project file's syntax; anything else is a usage error.
 const CLI::Validator kReal(
@@ -45,28 +28,11 @@ const CLI::Validator kInteger(
     },
     "INT");
 
-double Real(const std::string& text) {
-    double value = 0;
-    if (!ParseReal(text, value)) ReportError("Input error");  // the validator has passed it
-    return value;
-}
-
 void AddReal(CLI::App* cmd, const char* name, std::string& text, const char* help) {
     cmd->add_option(name, text, help)->required()->check(kReal);
 }
 
-std::string Shown(double x) { return FormatTrimmed(kResultWidth, kResultDecimals, x); }
-
-// Factors by which a metric value of each kind is divided before computing.
-struct Units {
-    double length = 1, intensity = 1, discharge = 1;
-};
-Units UnitsFor(bool metric) {
-    const int system = metric ? kMetric : kEnglish;
-    return {ConversionFactor(Quantity::Length, system),
-            ConversionFactor(Quantity::Intensity, system),
-            ConversionFactor(Quantity::Discharge, system)};
-}
+int UnitsOf(bool metric) { return metric ? kMetric : kEnglish; }
 
 struct GutterInputs {
     std::string S, Sx, Wg, Sw, n, Q;
@@ -93,18 +59,10 @@ void RegisterSpread(CLI::App& calc, int& status) {
     AddGutterOptions(cmd, *in);
     cmd->add_flag("--metric", *metric, "metric input and output");
     cmd->callback([in, metric, &status] {
-        const Units u = UnitsFor(*metric);
-        const double S = Real(in->S);
-        const double Sx = Real(in->Sx);
-        const double Wg = Real(in->Wg) / u.length;
-        const double Sw = Real(in->Sw);
-        const double n = Real(in->n);
-        const double Q = Real(in->Q) / u.discharge;
-        const double T = SpreadFromDischarge(Q, S, Sx, Sw, Wg, n, kMinimumSlope);
-        const double d = CurbDepthFromSpread(T, Sx, Sw, Wg);
+        const SpreadResult r = CalcSpread({in->S, in->Sx, in->Wg, in->Sw, in->n, in->Q, UnitsOf(*metric)});
         std::ostringstream out;
-        out << "Spread: " << Shown(T * u.length) << "\n";
-        out << "Flow depth at curb: " << Shown(d * u.length) << "\n";
+        out << "Spread: " << r.spread.text << "\n";
+        out << "Flow depth at curb: " << r.curbDepth.text << "\n";
         Print(out, status);
     });
 }
@@ -128,33 +86,13 @@ void RegisterInlet(CLI::App& calc, int& status) {
     AddReal(cmd, "--Hc", in->Hc, "curb opening height (ft or m)");
     cmd->add_flag("--metric", in->metric, "metric input and output");
     cmd->callback([in, &status] {
+        const GutterInputs& g = in->gutter;
+        const InletResult r = CalcInlet(
+            {g.S, g.Sx, g.Wg, g.Sw, g.n, g.Q, in->type, in->L, in->W, in->Lc, in->Hc, UnitsOf(in->metric)});
+        if (!r.error.empty()) ReportError(r.error);
         std::ostringstream out;
-        try {
-            const Units u = UnitsFor(in->metric);
-            const GutterInputs& g = in->gutter;
-            const double S = Real(g.S);
-            const double Sx = Real(g.Sx);
-            const double Wg = Real(g.Wg) / u.length;
-            const double Sw = Real(g.Sw);
-            const double n = Real(g.n);
-            const double Q = Real(g.Q) / u.discharge;
-            const double T = SpreadFromDischarge(Q, S, Sx, Sw, Wg, n, kMinimumSlope);
-            out << "Spread: " << Shown(T * u.length) << "\n";
-            long code = 0;
-            // The type is checked before the flow: a zero flow does not hide a bad type.
-            if (!ParseInt(in->type, code) || !IsInletTypeCode(static_cast<int>(code)))
-                ReportError(InvalidInletTypeMessage());
-            const double L = Real(in->L) / u.length;
-            const double W = Real(in->W) / u.length;
-            const double Lc = Real(in->Lc) / u.length;
-            const double Hc = Real(in->Hc) / u.length;
-            Project p;
-            const double E = InletEfficiency(p, static_cast<int>(code), L, W, Lc, Hc, T, Q, S, Sx,
-                                             Sw, Wg, n);
-            out << "Interception Ratio: " << Shown(E) << "\n";
-        } catch (const Error&) {
-            ReportError("Input data error");
-        }
+        out << "Spread: " << r.spread.text << "\n";
+        out << "Interception Ratio: " << r.ratio.text << "\n";
         Print(out, status);
     });
 }
@@ -177,36 +115,11 @@ void RegisterFlatBridge(CLI::App& calc, int& status) {
     AddReal(cmd, "--T", in->T, "spread (ft or m)");
     cmd->add_flag("--metric", in->metric, "metric input and output");
     cmd->callback([in, &status] {
+        const FlatBridgeResult r =
+            CalcFlatBridge({in->i, in->C, in->Wp, in->Sx, in->Wg, in->Sw, in->n, in->T, UnitsOf(in->metric)});
         std::ostringstream out;
-        try {
-            const Units u = UnitsFor(in->metric);
-            const double i = Real(in->i) / u.intensity;
-            const double Cr = Real(in->C);
-            const double Wp = Real(in->Wp) / u.length;
-            const double Sx = Real(in->Sx);
-            const double Wg = Real(in->Wg) / u.length;
-            const double Sw = Real(in->Sw);
-            const double n = Real(in->n);
-            const double T = Real(in->T) / u.length;
-            const double Se = EquivalentCrossSlope(Sx, Sw, Wg, T);
-            const double runoff = HydChecked(HydChecked(HydChecked(Cr * n) * i) * Wp);
-            const double Ls = HydChecked(
-                HydChecked(HydDivide(kSpacingConstant, HydPower(runoff, kSpacingRunoffExponent)) *
-                           HydPower(Se, kSpacingSlopeExponent)) *
-                HydPower(T, kSpacingSpreadExponent));
-            const double P = HydDivide(
-                HydDivide(
-                    HydDivide(HydChecked(HydPower(HydChecked(HydChecked(i * Cr) * Wp),
-                                                  kPerimeterRunoffExponent) *
-                                         HydPower(T, kPerimeterSpreadExponent)),
-                              kPerimeterDivisor),
-                    HydPower(Se, kPerimeterSlopeExponent)),
-                HydPower(n, kPerimeterNExponent));
-            out << "Inlet Spacing: " << Shown(Ls * u.length) << "\n";
-            out << "Required Inlet Perimeter: " << Shown(P * u.length) << "\n";
-        } catch (const Error&) {
-            ReportError("Input error");
-        }
+        out << "Inlet Spacing: " << r.spacing.text << "\n";
+        out << "Required Inlet Perimeter: " << r.perimeter.text << "\n";
         Print(out, status);
     });
 }
@@ -237,28 +150,12 @@ void RegisterSump(CLI::App& calc, int& status) {
     cmd->callback([in, spread, flow, &status] {
         if (spread->count() + flow->count() != 1)
             throw CLI::RequiredError("exactly one of --T and --Q");
-        const Units u = UnitsFor(in->metric);
-        long code = 0;
-        if (!ParseInt(in->type, code) || !IsInletTypeCode(static_cast<int>(code)))
-            ReportError(InvalidInletTypeMessage());
-        Project p;
-        p.SumpGrateLength = Real(in->L) / u.length;
-        p.SumpGrateWidth = Real(in->W) / u.length;
-        p.SumpCurbLength = Real(in->Lc) / u.length;
-        p.SumpCurbHeight = Real(in->Hc) / u.length;
-        const double Sx = Real(in->Sx);
-        p.GutterWidth = Real(in->Wg) / u.length;
-        p.GutterCrossSlope = Real(in->Sw);
+        const bool givenSpread = spread->count() > 0;
+        const CalcValue v = CalcSump({in->type, in->L, in->W, in->Lc, in->Hc, in->Sx, in->Wg, in->Sw,
+                                      givenSpread ? SumpGiven::Spread : SumpGiven::Flow,
+                                      givenSpread ? in->T : in->Q, UnitsOf(in->metric)});
         std::ostringstream out;
-        if (spread->count() > 0) {
-            const double T = Real(in->T) / u.length;
-            const double Qc = SumpInletCapacity(p, static_cast<int>(code), Sx, T);
-            out << "Sump inlet capacity: " << Shown(Qc * u.discharge) << "\n";
-        } else {
-            const double Q = Real(in->Q) / u.discharge;
-            const double T = FindSumpSpread(p, static_cast<int>(code), Sx, Q);
-            out << "Spread at sump inlet: " << Shown(T * u.length) << "\n";
-        }
+        out << (givenSpread ? "Sump inlet capacity: " : "Spread at sump inlet: ") << v.text << "\n";
         Print(out, status);
     });
 }

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "app/cli/CliCommands.h"
-#include "hydraulics/Profile.h"
+#include "calc/Calculators.h"
 #include "model/Error.h"
-#include "model/Format.h"
 #include "model/Project.h"
 #include "model/ProjectFile.h"
 
@@ -16,25 +15,18 @@ namespace vorla::cli {
 
 namespace {
 
-constexpr int kMetricInput = 2;  // only a project entered in metric units is shown in metric
-constexpr int kValueWidth = 10;
-constexpr int kElevationDecimals = 3;
-constexpr int kSlopeDecimals = 6;
-
-// One line per station in the order given, as the
-// calculator's grid shows them: elevation in the project's input units,
-// slopes as ratios.
+// The header line, then one line per station in the order given, as the
+// calculator's grid shows them.
 std::string ProfileGradeText(Project& p, const std::vector<std::string>& stations) {
-    const double lf = p.UnitOption == kMetricInput ? kLengthFactor : 1.0;
+    std::vector<double> values;
+    for (const std::string& text : stations) values.push_back(StationValue(text));
+    const std::vector<ProfileGradeRow> rows = CalcProfileGrade(p, values);
     std::ostringstream out;
-    out << "Station\tElevation\tSlope\tCross Slope\n";
-    AnalyzeProfile(p);
-    for (const std::string& text : stations) {
-        const double x = StationValue(text) / lf;
-        out << text << '\t' << FormatTrimmed(kValueWidth, kElevationDecimals, ElevationAt(p, x) * lf) << '\t'
-            << FormatTrimmed(kValueWidth, kSlopeDecimals, SlopeAt(p, x)) << '\t'
-            << FormatTrimmed(kValueWidth, kSlopeDecimals, CrossSlopeAt(p, x)) << '\n';
-    }
+    out << kProfileGradeHeadings[0] << '\t' << kProfileGradeHeadings[1] << '\t' << kProfileGradeHeadings[2]
+        << '\t' << kProfileGradeHeadings[3] << '\n';
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        out << stations[k] << '\t' << rows[k].elevation.text << '\t' << rows[k].slope.text << '\t'
+            << rows[k].crossSlope.text << '\n';
     return out.str();
 }
 

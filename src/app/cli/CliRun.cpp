@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "app/cli/CliCommands.h"
+#include "calc/Calculators.h"
 #include "engine/Asker.h"
 #include "engine/Engine.h"
 #include "engine/RunDesign.h"
 #include "engine/ScriptedAsker.h"
-#include "hydraulics/GutterFlow.h"
-#include "hydraulics/Profile.h"
-#include "hydraulics/Runoff.h"
 #include "model/AtomicFile.h"
 #include "model/Error.h"
 #include "model/Format.h"
@@ -161,61 +159,19 @@ void RegisterSaveResults(CLI::App& app, int& status) {
     });
 }
 
-// The drainage area calculator: every station is the first inlet of its side,
-// so its discharge is that of the whole area from the side's start.
+// The drainage area calculator: the window's headings, then one line per
+// station in the order given.
 std::vector<std::string> DrainageLines(Project& p, const std::vector<std::string>& stations) {
-    const bool metric = p.UnitOption == 2;
-    const double lf = metric ? kLengthFactor : 1.0;
-    const double inf = metric ? kIntensityFactor : 1.0;
-    const double qf = metric ? kDischargeFactor : 1.0;
+    std::vector<double> values;
+    for (const std::string& text : stations) values.push_back(StationValue(text));
+    const std::vector<DrainageRow> rows = CalcDrainage(p, values);
     std::vector<std::string> lines;
-    lines.push_back(metric ? "Station\tCA (m^2)\tRainfall (mm/hr)\tRunoff Q (cms)\tSpread T (m)"
-                           : "Station\tCA (ft^2)\tRainfall (in/hr)\tRunoff Q (cfs)\tSpread T (ft)");
-
-    AnalyzeProfile(p);
-    p.ProfileCase = 0;
-    if (p.FirstCrest == 0 || p.FirstCrest == p.SecondCrest) ClassifyProfile(p);
-    AccumulateDrainage(p);
-    AccumulateSurfaceDrainage(p);
-    const double sag = p.VertexStation[p.SagCurve];
-    for (const std::string& text : stations) {
-        const double x = StationValue(text) / lf;
-        p.CurrentSlope = SlopeAt(p, x);
-        const double s = p.CurrentSlope;
-        const double sx = CrossSlopeAt(p, x);
-        int side = kLeftSide;
-        switch (p.ProfileCase) {
-            case 0:
-            case 3: side = x > sag ? kRightSide : kLeftSide; break;
-            case 1:
-            case 5: side = kLeftSide; break;
-            case 2:
-            case 6: side = kRightSide; break;
-            case 4:
-                p.LowEndStation1 = p.PIStation[1];
-                p.LowEndStation2 = p.PIStation[p.PICount];
-                if (x > sag) {
-                    side = kLeftSide;
-                    p.VertexStation[p.FirstCrest] = sag;
-                } else {
-                    side = kRightSide;
-                    p.VertexStation[p.SecondCrest] = sag;
-                }
-                break;
-            default: break;
-        }
-        p.LeftCount = 1;
-        p.RightCount = 1;
-        p.LastInlet = 0;
-        p.InletStation[0] =
-            side > 0 ? p.VertexStation[p.FirstCrest] : p.VertexStation[p.SecondCrest];
-        p.InletBypass[0] = 0.0;
-        const Discharge d = DischargeAtStation(p, x, side);
-        const double t = GutterSpread(p, d.Q, s, sx, kSpreadMinSlope);
-        lines.push_back(text + '\t' + FormatTrimmed(10, 2, d.CA * lf * lf) + '\t' +
-                        FormatTrimmed(10, 4, d.Intensity * inf) + '\t' +
-                        FormatTrimmed(10, 4, d.Q * qf) + '\t' + FormatTrimmed(10, 4, t * lf));
-    }
+    std::string heading;
+    for (const char* h : DrainageHeadings(p.UnitOption)) heading += (heading.empty() ? "" : "\t") + std::string(h);
+    lines.push_back(heading);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        lines.push_back(stations[k] + '\t' + rows[k].area.text + '\t' + rows[k].intensity.text + '\t' +
+                        rows[k].discharge.text + '\t' + rows[k].spread.text);
     return lines;
 }
 
