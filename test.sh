@@ -10,6 +10,8 @@ export VORLA_NO_SKIP=1
 
 scripts/build.sh build -DVORLA_GUI=ON
 (cd build && ctest --output-on-failure -j"$jobs")
+# Installed into a staging folder, the programs run from anywhere.
+scripts/check-install.sh build
 
 # Sanitizer build (clang, which also builds the fuzz targets); no desktop program.
 scripts/build.sh build-san -DCMAKE_CXX_COMPILER=clang++ -DVORLA_SANITIZE=ON \

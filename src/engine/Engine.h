@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/Asker.h"
+#include "hydraulics/GutterFlow.h"
 #include "model/Project.h"
 
 namespace vorla {
@@ -24,14 +25,11 @@ inline constexpr int kRightSide = -1;
 inline constexpr int kMaxInlets = kListCapacity;
 // Low point of a one-way grade: it lies beyond the profile's low end.
 inline constexpr double kBeyondProfile = 1e15;
-// Profile cases the families treat apart: a sag, and a single crest.
-inline constexpr int kSagCase = 3;
-inline constexpr int kCrestCase = 4;
 // Entered inlets (pavement family): a side owns an inlet this close outside
 // its interval; one at a sag is the first side's.
 inline constexpr double kGivenSideTolerance = 0.001;  // ft
 // Pavement spreads use this minimum longitudinal slope.
-inline constexpr double kSpreadMinSlope = 0.003;
+inline constexpr double kSpreadMinSlope = kMinimumSlope;
 // Safety factor of a sump that receives practically no flow.
 inline constexpr double kNoFlowSafetyFactor = 9999.0;       // methods 1 and 3
 inline constexpr double kNoFlowSafetyFactorGiven = 999.0;   // method 2

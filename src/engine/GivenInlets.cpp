@@ -16,8 +16,6 @@ namespace vorla {
 
 namespace {
 
-constexpr int kInputQ = 1;         // runoff method: Q entered at each inlet
-constexpr int kRainfallInput = 2;  // runoff method: intensity or Tc entered
 // Below these flows an inlet sees no flow: no spread, efficiency 1.
 constexpr double kLeftNoFlow = 0.00001;   // cfs
 constexpr double kRightNoFlow = 0.0001;   // cfs
@@ -43,7 +41,7 @@ void ClearGivenResults(Project& p) {
         p.InletDeltaCA[k] = 0;
         p.InletSlope[k] = 0;
         p.InletFlat[k] = 0;
-        if (p.RunoffMethod != kRainfallInput) {
+        if (p.RunoffMethod != kRunoffRational) {
             p.InletIntensity[k] = 0;
             p.InletTc[k] = 0;
         }
@@ -68,7 +66,7 @@ int RightMarker(const Project& p) { return p.InletCount + 1; }
 void GivenLowEnd(Project& p, int side, double endSta, double sideStart, const GivenSideResult& r,
                  GivenFamily family, bool intoLeft) {
     StationFlow f;
-    if (p.RunoffMethod == kInputQ) {
+    if (p.RunoffMethod == kRunoffInputQ) {
         f.slope = SlopeAt(p, endSta);
         p.CurrentSlope = f.slope;
         f.crossSlope = CrossSlopeAt(p, endSta);
@@ -90,14 +88,14 @@ void GivenLowEnd(Project& p, int side, double endSta, double sideStart, const Gi
 // The flow of a side at the sag: with runoff method 1 the bypass of its last
 // inlet, else its discharge there.
 void GivenSagEnd(Project& p, int side) {
-    if (p.RunoffMethod == kInputQ) {
+    if (p.RunoffMethod == kRunoffInputQ) {
         (side > 0 ? p.LeftEndQ : p.RightEndQ) = p.InletBypass[p.LastInlet];
         return;
     }
     SagEndResults(p, side);
 }
 
-double EnteredSumpQ(const Project& p) { return p.RunoffMethod == kInputQ ? p.SumpQ : 0.0; }
+double EnteredSumpQ(const Project& p) { return p.RunoffMethod == kRunoffInputQ ? p.SumpQ : 0.0; }
 
 }  // namespace
 
@@ -129,7 +127,7 @@ GivenSideResult EvaluateGivenInlets(Project& p, int side, double startSta, doubl
         }
 
         StationFlow f;
-        if (p.RunoffMethod == kInputQ) {
+        if (p.RunoffMethod == kRunoffInputQ) {
             f.slope = SlopeAt(p, x);
             p.CurrentSlope = f.slope;
             f.crossSlope = CrossSlopeAt(p, x);

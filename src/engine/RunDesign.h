@@ -6,9 +6,6 @@
 
 namespace vorla {
 
-inline constexpr int kRunPavement = 1;    // "Pavement or Normal Bridge"
-inline constexpr int kRunFlatBridge = 2;  // "Flat Bridge"
-
 // Sets RunCase, clears RunError, validates, analyses the profile, chooses the
 // design family and designs. Errors are raised as vorla::Error; a user abort
 // returns with RunError = 1 and the caller writes no report. The project must

@@ -20,7 +20,7 @@ constexpr double kNoSpread = 99.0;         // a spread that cannot be computed
 constexpr double kSpreadLimit = 100000000; // beyond this a spread is not computed
 constexpr double kSpreadIgnored = 98.9;    // samples from here on are left out
 constexpr double kSpreadNextIgnored = 98.8;
-constexpr double kCurveFitArea = 43560;    // ft^2 per acre of the spread curve's Q = CiA
+constexpr double kCurveFitArea = kSquareFeetPerAcre;  // the spread curve's Q = CiA
 constexpr double kMarkerInches = 0.04;     // radius of the curve-fit point markers
 constexpr double kSymbolInches = 0.125;    // depth of the inlet symbols
 constexpr double kLabelPoints = 10, kTitlePoints = 12, kPointsPerInch = 72;
@@ -44,8 +44,8 @@ void ProfileEnds(const Project& p, double& s1, double& sN) {
 double SampleStation(double s1, double sN, int i) { return s1 + i * (sN - s1) / kPlotSamples; }
 
 void SetUnits(const Project& p, PlotSettings& s) {
-    s.PlotUnitIndex = p.UnitOption == 0 ? 1 : 2;
-    s.UnitFactor = s.PlotUnitIndex == 1 ? 1.0 : 0.3048;
+    s.PlotUnitIndex = p.UnitOption == kUnitsEnglish ? 1 : 2;
+    s.UnitFactor = s.PlotUnitIndex == 1 ? 1.0 : kLengthFactor;
 }
 
 // Range of the samples of `value` between s1 and sN (and `extra` when given).
@@ -115,7 +115,7 @@ void AddCurve(TDrawing& d, const PlotSettings& s, double s1, double sN,
 
 // Red dots at the project's points when they are points for curve fitting.
 void AddPointMarkers(TDrawing& d, const Project& p, const PlotSettings& s) {
-    if (p.ProfileMethod != 3) return;
+    if (p.ProfileMethod != kProfileFitted) return;
     d.AddColor(kRed, kLayer);
     const int n = CheckedCount(p.PICount, kListCapacity, "PI point count");
     for (int i = 1; i <= n; ++i) {
@@ -145,7 +145,7 @@ void AddInletSymbols(TDrawing& d, Project& p, const PlotSettings& s) {
         AddInletSymbol(d, p, s, p.InletStation[static_cast<std::size_t>(k)],
                        std::max(p.CurrentGrateLength, p.CurrentCurbLength));
     }
-    const bool sump = (p.ProfileCase == 0 && p.SagCurve != 0) || p.ProfileCase == 3;
+    const bool sump = (p.ProfileCase == kTwoCrestCase && p.SagCurve != 0) || p.ProfileCase == kSagCase;
     if (sump) {
         CheckedCount(p.SagCurve, kListCapacity, "sag curve");
         AddInletSymbol(d, p, s, p.VertexStation[p.SagCurve],
@@ -214,7 +214,7 @@ void ComputeSpreadCurve(Project& p, PlotSettings& s) {
     CheckedCount(second, kListCapacity, "crest");
     CheckedCount(sag, kListCapacity, "sag curve");
     // A crest run writes the crest station over the profile ends; put them back.
-    if (p.ProfileCase == 4) {
+    if (p.ProfileCase == kCrestCase) {
         p.VertexStation[first] = s1;
         p.VertexStation[second] = sN;
     }
@@ -231,15 +231,15 @@ void ComputeSpreadCurve(Project& p, PlotSettings& s) {
             int k = std::max(0, at.Index);
             if (k > kListCapacity + 1) ReportError("Invalid inlet index");
             const double kStation = p.InletStation[static_cast<std::size_t>(k)];
-            if (p.ProfileCase == 4 && ((at.Side == 1 && kStation < p.VertexStation[sag]) ||
+            if (p.ProfileCase == kCrestCase && ((at.Side == 1 && kStation < p.VertexStation[sag]) ||
                                        (at.Side == -1 && kStation > p.VertexStation[sag])))
                 k = 0;
             double start = p.InletStation[static_cast<std::size_t>(k)];
             if (k == 0) {
                 start = at.Side == 1 ? p.VertexStation[first] : p.VertexStation[second];
-                if (p.ProfileCase == 4) start = p.VertexStation[sag];
+                if (p.ProfileCase == kCrestCase) start = p.VertexStation[sag];
             }
-            if (p.RunoffMethod == 3) {
+            if (p.RunoffMethod == kRunoffKinematic) {
                 p.LastInlet = k;
                 if (at.Side == -1 && k == 0) p.RightCount = 0;
                 p.CurrentSlope = slope;
@@ -247,7 +247,7 @@ void ComputeSpreadCurve(Project& p, PlotSettings& s) {
                 // entries now hold the profile ends, so the call sees them as the
                 // run left them, at the crest station.
                 const double firstEnd = p.VertexStation[first], secondEnd = p.VertexStation[second];
-                if (p.ProfileCase == 4)
+                if (p.ProfileCase == kCrestCase)
                     p.VertexStation[first] = p.VertexStation[second] = p.VertexStation[sag];
                 try {
                     q = DischargeAtStation(p, x, at.Side).Q;
@@ -303,7 +303,7 @@ void FinishPlot(Project& p, double hScale, double vScale, PlotSettings& s, TDraw
     } else {
         AddCurve(drawing, s, s1, sN, [&](double x) { return ElevationAt(p, x); });
         AddPointMarkers(drawing, p, s);
-        if (s.PlotKind == kPlotProfile || p.LocationMethod == 2) AddInletSymbols(drawing, p, s);
+        if (s.PlotKind == kPlotProfile || p.LocationMethod == kLocationGiven) AddInletSymbols(drawing, p, s);
     }
     AddAxes(drawing, s, s.PlotKind == kPlotSpread);
 }

@@ -21,8 +21,6 @@ constexpr int kFlatBisections = 100;
 constexpr double kPointTolerance = 0.0001;  // a station this close to a point belongs to its pair
 constexpr std::uint8_t kCurvePoint = 2;     // method 3 point ID; every other ID is a tangent point
 
-constexpr int kProfileMethodKValue = 1;
-constexpr int kProfileMethodFitted = 3;
 
 int PointCount(const Project& p) {
     const int n = p.PICount;
@@ -161,7 +159,7 @@ PointValue FittedValueAt(const Project& p, double x) {
 }  // namespace
 
 void AnalyzeProfile(Project& p) {
-    if (p.ProfileMethod == kProfileMethodFitted) {
+    if (p.ProfileMethod == kProfileFitted) {
         AnalyzeFittedProfile(p);
         return;
     }
@@ -181,7 +179,7 @@ void AnalyzeProfile(Project& p) {
         p.GradeIn[v] = g1;
         p.GradeOut[v] = g2;
         // K is the curve length per percent of grade change.
-        const double length = p.ProfileMethod == kProfileMethodKValue
+        const double length = p.ProfileMethod == kProfileKValue
                                   ? HydChecked(100.0 * std::fabs((g2 - g1) * p.CurveValue[v]))
                                   : p.CurveValue[v];
         p.CurveLength[v] = length;
@@ -246,7 +244,7 @@ void AnalyzeFittedProfile(Project& p) {
 }
 
 double ElevationAt(const Project& p, double x) {
-    if (p.ProfileMethod == kProfileMethodFitted) return FittedElevationAt(p, x);
+    if (p.ProfileMethod == kProfileFitted) return FittedElevationAt(p, x);
     PointCount(p);
     const int count = CurveCountOf(p);
     if (count == 0) return HydChecked(p.PIElevation[1] + p.GradeIn[1] * (x - p.PIStation[1]));
@@ -261,7 +259,7 @@ double ElevationAt(const Project& p, double x) {
 }
 
 double SlopeAt(const Project& p, double x) {
-    if (p.ProfileMethod == kProfileMethodFitted) return FittedSlopeAt(p, x);
+    if (p.ProfileMethod == kProfileFitted) return FittedSlopeAt(p, x);
     PointCount(p);
     const int count = CurveCountOf(p);
     if (count == 0) return std::fabs(p.GradeIn[1]);
@@ -280,7 +278,7 @@ double FittedElevationAt(const Project& p, double x) { return FittedValueAt(p, x
 double FittedSlopeAt(const Project& p, double x) { return std::fabs(FittedValueAt(p, x).Slope); }
 
 void FindFlatZone(Project& p) {
-    if (p.ProfileMethod == kProfileMethodFitted) {
+    if (p.ProfileMethod == kProfileFitted) {
         FindFittedFlatZone(p);
         return;
     }
@@ -309,7 +307,7 @@ void FindFittedFlatZone(Project& p) {
 
 double CrossSlopeAt(const Project& p, double x) {
     const int count = p.SuperCount;
-    if (p.CrossSlopeOption == 0 || count == 0) return p.PavementCrossSlope;
+    if (p.CrossSlopeOption == kCrossSlopeConstant || count == 0) return p.PavementCrossSlope;
     if (count > kSuperCapacity)
         ReportError("Number of cross slope stations exceeds " + std::to_string(kSuperCapacity));
     if (x < p.SuperStation[1] || x > p.SuperStation[count]) return p.PavementCrossSlope;
@@ -324,15 +322,12 @@ double CrossSlopeAt(const Project& p, double x) {
 }
 
 StationSideResult StationSide(const Project& p, double x) {
-    constexpr int kCaseOneSag = 4;  // the case whose sides run outward from the sag
-    constexpr int kLocationGiven = 2;
-    constexpr int kLocationOneByOne = 3;
     static constexpr int kLastIndex = kListCapacity + 1;  // the marker beyond the last inlet
-    const bool caseFour = p.ProfileCase == kCaseOneSag;
+    const bool caseFour = p.ProfileCase == kCrestCase;
     int lc = p.LeftCount;
     int rc = p.RightCount;
     // The side counters of these runs still count the side's end marker.
-    if (p.ProfileCase != 0 && (p.LocationMethod != kLocationOneByOne || caseFour)) {
+    if (p.ProfileCase != kTwoCrestCase && (p.LocationMethod != kLocationOneByOne || caseFour)) {
         --lc;
         --rc;
     }

@@ -14,15 +14,9 @@ namespace vorla {
 namespace {
 
 constexpr double kInflowAreaUnit = 1000.0;  // point inflow areas are entered in 1000 ft^2
-constexpr double kAcreDivisor = 43560.0;    // ft^2 per acre: the customary Q = CiA
+constexpr double kAcreDivisor = kSquareFeetPerAcre;  // the customary Q = CiA
 constexpr double kExactDivisor = 43200.0;   // in/hr x ft^2 to cfs: 12 in x 3600 s
 constexpr double kInletTolerance = 0.01;    // a station this close to an inlet belongs to its pair
-constexpr int kCaseOneSag = 4;              // the case whose start is LowEndStation1
-constexpr int kRunoffRational = 2;
-constexpr int kRunoffKinematic = 3;
-constexpr int kRainfallIntensity = 1;
-constexpr int kRainfallConstant = 1;
-constexpr int kLocationGiven = 2;
 
 int DivisionCount(const Project& p) {
     const int n = p.DrainCount;
@@ -46,7 +40,7 @@ double SecondCrestStation(const Project& p) { return p.VertexStation[CurveIndex(
 
 // Where the drained area of the first division starts.
 double StartStation(const Project& p) {
-    return p.ProfileCase == kCaseOneSag ? p.LowEndStation1 : FirstCrestStation(p);
+    return p.ProfileCase == kCrestCase ? p.LowEndStation1 : FirstCrestStation(p);
 }
 
 // CA of the first division up to x, linear from the start station.
@@ -98,7 +92,7 @@ double InletValueAt(const Project& p, const InletRealList& values, int side, dou
             // Never interpolated across the sag (or the crest of a single
             // crest): each side takes the value of its own inlet there.
             if (s[k] < sag && sag < s[k + 1]) {
-                const bool takesLower = p.ProfileCase == kCaseOneSag ? side <= 0 : side > 0;
+                const bool takesLower = p.ProfileCase == kCrestCase ? side <= 0 : side > 0;
                 return takesLower ? values[k] : values[k + 1];
             }
             return Interpolate(values[k], values[k + 1], s[k], s[k + 1], x);

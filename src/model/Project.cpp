@@ -13,7 +13,7 @@ double ConversionFactor(Quantity kind, int system) {
     return 1.0;
 }
 
-int OutputUnitSystem(const Project& p) { return p.UnitOption == 0 ? kEnglish : kMetric; }
+int OutputUnitSystem(const Project& p) { return p.UnitOption == kUnitsEnglish ? kEnglish : kMetric; }
 
 const char* LengthUnit(int system) { return system == kMetric ? "m" : "ft"; }
 const char* IntensityUnit(int system) { return system == kMetric ? "mm/hr" : "in/hr"; }
@@ -37,28 +37,28 @@ void DeriveInputs(Project& p) {
 }
 
 void ConvertForRun(Project& p) {
-    if (p.UnitOption == 2) {
+    if (p.UnitOption == kUnitsMetric) {
         const double len = kLengthFactor;
-        const bool rm2 = p.RunoffMethod == 2;
-        if (rm2 && p.RainfallInputOption == 1 && p.RainfallOption == 1)
+        const bool rm2 = p.RunoffMethod == kRunoffRational;
+        if (rm2 && p.RainfallInputOption == kRainfallConstant && p.RainfallOption == kRainfallIntensity)
             p.InletIntensity[1] /= kIntensityFactor;
-        if (p.RunoffMethod == 3 || (rm2 && p.RainfallOption == 2)) p.IdfK1 /= kIntensityFactor;
+        if (p.RunoffMethod == kRunoffKinematic || (rm2 && p.RainfallOption == kRainfallTc)) p.IdfK1 /= kIntensityFactor;
         p.GutterWidth /= len;
         p.DesignSpread /= len;
         for (int i = 1; i <= p.PICount && i <= kListCapacity; ++i) {
             p.PIStation[i] /= len;
             p.PIElevation[i] /= len;
-            if (p.ProfileMethod != 3 && i > 1 && i < p.PICount) p.CurveValue[i - 1] /= len;
+            if (p.ProfileMethod != kProfileFitted && i > 1 && i < p.PICount) p.CurveValue[i - 1] /= len;
         }
-        if (p.CrossSlopeOption == 1)
+        if (p.CrossSlopeOption == kCrossSlopeVaried)
             for (int k = 1; k <= p.SuperCount && k <= kSuperCapacity; ++k) p.SuperStation[k] /= len;
-        if (p.RunoffMethod == 2 || p.RunoffMethod == 3) {
+        if (p.RunoffMethod == kRunoffRational || p.RunoffMethod == kRunoffKinematic) {
             for (int j = 1; j <= p.DrainCount && j <= kListCapacity; ++j) {
                 p.DrainStation[j] /= len;
                 p.PavementWidth[j] /= len;
                 p.AdjacentWidth[j] /= len;
                 p.InflowArea[j] = p.InflowArea[j] / len / len;
-                if (p.RunoffMethod == 3) p.InflowLength[j] /= len;
+                if (p.RunoffMethod == kRunoffKinematic) p.InflowLength[j] /= len;
             }
         }
         for (int t = 1; t <= p.TypeCount && t <= kListCapacity; ++t) {
@@ -67,15 +67,15 @@ void ConvertForRun(Project& p) {
             p.CurbLength[t] /= len;
             p.CurbHeight[t] /= len;
         }
-        if (p.LocationMethod == 2) {
+        if (p.LocationMethod == kLocationGiven) {
             for (int i = 1; i <= p.InletCount && i <= kListCapacity; ++i) {
                 p.InletStation[i] /= len;
-                if (p.RunoffMethod == 1) p.InletRunoff[i] /= kDischargeFactor;
-                if (rm2 && p.RainfallOption == 1 && p.RainfallInputOption == 2)
+                if (p.RunoffMethod == kRunoffInputQ) p.InletRunoff[i] /= kDischargeFactor;
+                if (rm2 && p.RainfallOption == kRainfallIntensity && p.RainfallInputOption == kRainfallPerInlet)
                     p.InletIntensity[i] /= kIntensityFactor;
             }
         }
-        if (p.RunoffMethod == 1) p.SumpQ /= kDischargeFactor;
+        if (p.RunoffMethod == kRunoffInputQ) p.SumpQ /= kDischargeFactor;
     }
     DeriveInputs(p);
 }

@@ -123,6 +123,39 @@ struct Project {
     std::int16_t ReportPageCount = 0;
 };
 
+// ---- option codes, as the project file stores them ----
+inline constexpr int kLocationComputer = 1;   // computer selected by spread and interception
+inline constexpr int kLocationGiven = 2;      // all locations input initially
+inline constexpr int kLocationOneByOne = 3;   // one by one selection
+inline constexpr int kRunoffInputQ = 1;       // Q entered at each inlet
+inline constexpr int kRunoffRational = 2;     // intensity or Tc entered
+inline constexpr int kRunoffKinematic = 3;    // Tc by the kinematic wave equation
+inline constexpr int kProfileKValue = 1;      // PI points and curve K
+inline constexpr int kProfileCurveLength = 2; // PI points and curve length
+inline constexpr int kProfileFitted = 3;      // surveyed points, fitted curves
+inline constexpr int kCrossSlopeConstant = 0;
+inline constexpr int kCrossSlopeVaried = 1;
+inline constexpr int kUnitsEnglish = 0;       // input and output in English units
+inline constexpr int kUnitsMetricOutput = 1;  // English input, metric output
+inline constexpr int kUnitsMetric = 2;        // input and output in metric units
+inline constexpr int kRainfallIntensity = 1;  // intensity entered
+inline constexpr int kRainfallTc = 2;         // Tc entered, intensity from the I-D-F curve
+inline constexpr int kRainfallConstant = 1;   // one value for every inlet
+inline constexpr int kRainfallPerInlet = 2;   // a value at each inlet
+inline constexpr int kRunPavement = 1;        // "Pavement or Normal Bridge"
+inline constexpr int kRunFlatBridge = 2;      // "Flat Bridge"
+
+// Profile cases of a run (the classification of the profile).
+inline constexpr int kTwoCrestCase = 0;       // two crests and the sag between them
+inline constexpr int kFallingCase = 1;        // one-way grade falling to the last point
+inline constexpr int kRisingCase = 2;         // one-way grade rising from the first point
+inline constexpr int kSagCase = 3;            // one sag
+inline constexpr int kCrestCase = 4;          // one crest, both sides running outward
+inline constexpr int kFallingCurvesCase = 5;  // falling, with curves that turn nowhere
+inline constexpr int kRisingCurvesCase = 6;   // rising, with curves that turn nowhere
+
+inline constexpr double kSquareFeetPerAcre = 43560.0;
+
 // ---- conversion factors ----
 enum class Quantity { Length = 1, Intensity = 2, Area = 3, Discharge = 4 };
 inline constexpr int kEnglish = 1;

@@ -109,7 +109,7 @@ void ReadRecords(RecordReader& r, int version, Project& p) {
     p.CrossSlopeOption = version == 1 ? 0 : r.Code(0, 1);
     r.SkipLine();
 
-    const bool rm2 = p.RunoffMethod == 2;
+    const bool rm2 = p.RunoffMethod == kRunoffRational;
     if (rm2) {
         p.RainfallOption = r.Code(1, 2);
         r.SkipLine();
@@ -117,37 +117,37 @@ void ReadRecords(RecordReader& r, int version, Project& p) {
         r.SkipLine();
     }
 
-    const bool unitLine = p.RunoffMethod == 1 ? version == 3 : version >= 2;
+    const bool unitLine = p.RunoffMethod == kRunoffInputQ ? version == 3 : version >= 2;
     p.UnitOption = 0;
     if (unitLine) {
         p.UnitOption = r.Code(0, 2);
         r.SkipLine();
     }
 
-    if (rm2 && p.RainfallOption == 1 && p.RainfallInputOption == 1) {
+    if (rm2 && p.RainfallOption == kRainfallIntensity && p.RainfallInputOption == kRainfallConstant) {
         p.InletIntensity[1] = r.Real();
         r.SkipLine();
-    } else if (rm2 && p.RainfallOption == 2 && p.RainfallInputOption == 1) {
+    } else if (rm2 && p.RainfallOption == kRainfallTc && p.RainfallInputOption == kRainfallConstant) {
         p.InletTc[1] = r.Real();
         p.IdfK1 = r.Real();
         p.IdfK2 = r.Real();
         p.IdfK3 = r.Real();
         r.SkipLine();
-    } else if ((rm2 && p.RainfallOption == 2) || p.RunoffMethod == 3) {
+    } else if ((rm2 && p.RainfallOption == kRainfallTc) || p.RunoffMethod == kRunoffKinematic) {
         p.IdfK1 = r.Real();
         p.IdfK2 = r.Real();
         p.IdfK3 = r.Real();
         r.SkipLine();
     }
 
-    const bool drainage = p.RunoffMethod == 2 || p.RunoffMethod == 3;
+    const bool drainage = p.RunoffMethod == kRunoffRational || p.RunoffMethod == kRunoffKinematic;
     p.PICount = r.Code(0, kListCapacity);
     r.SkipLine();
     if (drainage) {
         p.DrainCount = r.Code(0, kListCapacity);
         r.SkipLine();
     }
-    if (p.LocationMethod == 2) {
+    if (p.LocationMethod == kLocationGiven) {
         const long count = r.Integer();
         if (count < 0 || count > kListCapacity) FailRead();
         p.InletCount = static_cast<std::int32_t>(count);
@@ -167,7 +167,7 @@ void ReadRecords(RecordReader& r, int version, Project& p) {
     for (int i = 1; i <= p.PICount; ++i) {
         p.PIStation[i] = r.Real();
         p.PIElevation[i] = r.Real();
-        if (p.ProfileMethod == 3) {
+        if (p.ProfileMethod == kProfileFitted) {
             p.PointID[i] = r.Byte();
         } else if (i > 1 && i < p.PICount) {
             p.CurveValue[i - 1] = r.Real();
@@ -176,7 +176,7 @@ void ReadRecords(RecordReader& r, int version, Project& p) {
     }
     p.CurveCount = p.PICount < 2 ? 0 : static_cast<std::uint8_t>(p.PICount - 2);
 
-    if (p.CrossSlopeOption != 0) {
+    if (p.CrossSlopeOption != kCrossSlopeConstant) {
         p.SuperCount = r.Code(0, kSuperCapacity);
         r.SkipLine();
         for (int k = 1; k <= p.SuperCount; ++k) {
@@ -198,7 +198,7 @@ void ReadRecords(RecordReader& r, int version, Project& p) {
             r.SkipLine();
         }
     }
-    if (p.RunoffMethod == 3) {
+    if (p.RunoffMethod == kRunoffKinematic) {
         for (int j = 1; j <= p.DrainCount; ++j) {
             p.AdjacentSlope[j] = r.Real();
             p.AdjacentN[j] = r.Real();
@@ -218,19 +218,19 @@ void ReadRecords(RecordReader& r, int version, Project& p) {
         r.SkipLine();
     }
 
-    if (p.LocationMethod == 1 || p.LocationMethod == 3) {
+    if (p.LocationMethod == kLocationComputer || p.LocationMethod == kLocationOneByOne) {
         p.InletType[1] = r.Byte();
         r.SkipLine();
         p.SumpType = r.Byte();
         r.SkipLine();
-    } else if (p.LocationMethod == 2) {
+    } else if (p.LocationMethod == kLocationGiven) {
         for (int i = 1; i <= p.InletCount; ++i) {
             p.InletStation[i] = r.Real();
             p.InletType[i] = r.Byte();
-            if (p.RunoffMethod == 1) {
+            if (p.RunoffMethod == kRunoffInputQ) {
                 p.InletRunoff[i] = r.Real();
-            } else if (rm2 && p.RainfallInputOption == 2) {
-                if (p.RainfallOption == 1) {
+            } else if (rm2 && p.RainfallInputOption == kRainfallPerInlet) {
+                if (p.RainfallOption == kRainfallIntensity) {
                     p.InletIntensity[i] = r.Real();
                 } else {
                     p.InletTc[i] = r.Real();
@@ -239,7 +239,7 @@ void ReadRecords(RecordReader& r, int version, Project& p) {
             r.SkipLine();
         }
         p.SumpType = r.Byte();
-        if (p.RunoffMethod == 1) p.SumpQ = r.Real();
+        if (p.RunoffMethod == kRunoffInputQ) p.SumpQ = r.Real();
         r.SkipLine();
     }
 }
@@ -342,7 +342,7 @@ void WriteProject(std::ostream& out, const Project& p) {
     w << IntField(p.RunoffMethod) << IntField(p.ProfileMethod) << IntField(p.CrossSlopeOption);
     w.End();
 
-    const bool rm2 = p.RunoffMethod == 2;
+    const bool rm2 = p.RunoffMethod == kRunoffRational;
     if (rm2) {
         w << IntField(p.RainfallOption);
         w.End();
@@ -352,25 +352,25 @@ void WriteProject(std::ostream& out, const Project& p) {
     w << IntField(p.UnitOption);
     w.End();
 
-    if (rm2 && p.RainfallOption == 1 && p.RainfallInputOption == 1) {
+    if (rm2 && p.RainfallOption == kRainfallIntensity && p.RainfallInputOption == kRainfallConstant) {
         w << RealField(p.InletIntensity[1]);
         w.End();
-    } else if (rm2 && p.RainfallOption == 2 && p.RainfallInputOption == 1) {
+    } else if (rm2 && p.RainfallOption == kRainfallTc && p.RainfallInputOption == kRainfallConstant) {
         w << RealField(p.InletTc[1]) << RealField(p.IdfK1) << RealField(p.IdfK2) << RealField(p.IdfK3);
         w.End();
-    } else if ((rm2 && p.RainfallOption == 2) || p.RunoffMethod == 3) {
+    } else if ((rm2 && p.RainfallOption == kRainfallTc) || p.RunoffMethod == kRunoffKinematic) {
         w << RealField(p.IdfK1) << RealField(p.IdfK2) << RealField(p.IdfK3);
         w.End();
     }
 
-    const bool drainage = p.RunoffMethod == 2 || p.RunoffMethod == 3;
+    const bool drainage = p.RunoffMethod == kRunoffRational || p.RunoffMethod == kRunoffKinematic;
     w << IntField(p.PICount);
     w.End();
     if (drainage) {
         w << IntField(p.DrainCount);
         w.End();
     }
-    if (p.LocationMethod == 2) {
+    if (p.LocationMethod == kLocationGiven) {
         w << IntField(p.InletCount);
         w.End();
     }
@@ -383,7 +383,7 @@ void WriteProject(std::ostream& out, const Project& p) {
 
     for (int i = 1; i <= p.PICount; ++i) {
         w << StationField(p.PIStation[i]) << RealField(p.PIElevation[i]);
-        if (p.ProfileMethod == 3) {
+        if (p.ProfileMethod == kProfileFitted) {
             w << IntField(p.PointID[i]);
         } else if (i > 1 && i < p.PICount) {
             w << RealField(p.CurveValue[i - 1]);
@@ -391,7 +391,7 @@ void WriteProject(std::ostream& out, const Project& p) {
         w.End();
     }
 
-    if (p.CrossSlopeOption != 0) {
+    if (p.CrossSlopeOption != kCrossSlopeConstant) {
         w << IntField(p.SuperCount);
         w.End();
         for (int k = 1; k <= p.SuperCount; ++k) {
@@ -408,7 +408,7 @@ void WriteProject(std::ostream& out, const Project& p) {
             w.End();
         }
     }
-    if (p.RunoffMethod == 3) {
+    if (p.RunoffMethod == kRunoffKinematic) {
         for (int j = 1; j <= p.DrainCount; ++j) {
             w << RealField(p.AdjacentSlope[j]) << RealField(p.AdjacentN[j]) << RealField(p.InflowLength[j])
               << RealField(p.InflowSlope[j]) << RealField(p.InflowN[j]);
@@ -422,23 +422,23 @@ void WriteProject(std::ostream& out, const Project& p) {
         w.End();
     }
 
-    if (p.LocationMethod == 1 || p.LocationMethod == 3) {
+    if (p.LocationMethod == kLocationComputer || p.LocationMethod == kLocationOneByOne) {
         w << IntField(p.InletType[1]);
         w.End();
         w << IntField(p.SumpType);
         w.End();
-    } else if (p.LocationMethod == 2) {
+    } else if (p.LocationMethod == kLocationGiven) {
         for (int i = 1; i <= p.InletCount; ++i) {
             w << StationField(p.InletStation[i]) << IntField(p.InletType[i]);
-            if (p.RunoffMethod == 1) {
+            if (p.RunoffMethod == kRunoffInputQ) {
                 w << RealField(p.InletRunoff[i]);
-            } else if (rm2 && p.RainfallInputOption == 2) {
-                w << RealField(p.RainfallOption == 1 ? p.InletIntensity[i] : p.InletTc[i]);
+            } else if (rm2 && p.RainfallInputOption == kRainfallPerInlet) {
+                w << RealField(p.RainfallOption == kRainfallIntensity ? p.InletIntensity[i] : p.InletTc[i]);
             }
             w.End();
         }
         w << IntField(p.SumpType);
-        if (p.RunoffMethod == 1) w << RealField(p.SumpQ);
+        if (p.RunoffMethod == kRunoffInputQ) w << RealField(p.SumpQ);
         w.End();
     }
 }

@@ -51,33 +51,33 @@ void CheckListCapacities(const Project& p) {
 
 void CheckRunoffInputs(const Project& p) {
     // Per-inlet inputs exist only when every inlet location is given.
-    if (p.RunoffMethod == 1 && p.LocationMethod != 2) {
+    if (p.RunoffMethod == kRunoffInputQ && p.LocationMethod != kLocationGiven) {
         ReportError("Input Q at each inlet needs all inlet locations input initially");
     }
-    if (p.RunoffMethod == 2 && p.RainfallInputOption == 2 && p.LocationMethod != 2) {
+    if (p.RunoffMethod == kRunoffRational && p.RainfallInputOption == kRainfallPerInlet && p.LocationMethod != kLocationGiven) {
         ReportError("Rainfall intensity or Tc varying for each inlet needs all inlet locations input initially");
     }
 
-    if (p.RunoffMethod == 1) {
+    if (p.RunoffMethod == kRunoffInputQ) {
         for (int i = 1; i <= p.InletCount; ++i) {
             if (p.InletRunoff[i] < 0) ReportError("Input runoff at inlet " + Int(i) + " is " + Value(p.InletRunoff[i]));
         }
-    } else if (p.RunoffMethod == 2 && p.RainfallOption == 1) {
-        if (p.RainfallInputOption == 1) {
+    } else if (p.RunoffMethod == kRunoffRational && p.RainfallOption == kRainfallIntensity) {
+        if (p.RainfallInputOption == kRainfallConstant) {
             if (p.InletIntensity[1] < kMinRainfallInput) {
                 ReportError("Input rainfall intensity is " + Value(p.InletIntensity[1]));
             }
-        } else if (p.RainfallInputOption == 2) {
+        } else if (p.RainfallInputOption == kRainfallPerInlet) {
             for (int i = 1; i <= p.InletCount; ++i) {
                 if (p.InletIntensity[i] < kMinRainfallInput) {
                     ReportError("Input rainfall intensity at inlet " + Int(i) + " is " + Value(p.InletIntensity[i]));
                 }
             }
         }
-    } else if (p.RunoffMethod == 2 && p.RainfallOption == 2) {
-        if (p.RainfallInputOption == 1) {
+    } else if (p.RunoffMethod == kRunoffRational && p.RainfallOption == kRainfallTc) {
+        if (p.RainfallInputOption == kRainfallConstant) {
             if (p.InletTc[1] < kMinRainfallInput) ReportError("Input time of concentration is " + Value(p.InletTc[1]));
-        } else if (p.RainfallInputOption == 2) {
+        } else if (p.RainfallInputOption == kRainfallPerInlet) {
             for (int i = 1; i <= p.InletCount; ++i) {
                 if (p.InletTc[i] < kMinRainfallInput) {
                     ReportError("Input time of concentration at inlet " + Int(i) + " is " + Value(p.InletTc[i]));
@@ -86,7 +86,7 @@ void CheckRunoffInputs(const Project& p) {
         }
     }
 
-    if (p.RunoffMethod == 3 || (p.RunoffMethod == 2 && p.RainfallOption == 2)) {
+    if (p.RunoffMethod == kRunoffKinematic || (p.RunoffMethod == kRunoffRational && p.RainfallOption == kRainfallTc)) {
         if (std::fabs(p.IdfK1) < kMinIdfK1) ReportError("I-D-F Parameters K1 can not be zero");
     }
 }
@@ -119,7 +119,7 @@ void CheckProfile(const Project& p) {
             ReportError("PI point " + Int(i) + " station not in increasing order");
         }
     }
-    if (p.ProfileMethod == 1 || p.ProfileMethod == 2) {
+    if (p.ProfileMethod == kProfileKValue || p.ProfileMethod == kProfileCurveLength) {
         for (int v = 1; v <= p.CurveCount; ++v) {
             if (p.CurveValue[v] < kMinCurveValue) {
                 ReportError("Curve No. " + Int(v) + " K value of " + Value(p.CurveValue[v]) + " is too small!");
@@ -129,8 +129,8 @@ void CheckProfile(const Project& p) {
 }
 
 void CheckDrainageAreas(const Project& p) {
-    if (p.RunoffMethod != 2 && p.RunoffMethod != 3) return;
-    const bool kinematicWave = p.RunoffMethod == 3;
+    if (p.RunoffMethod != kRunoffRational && p.RunoffMethod != kRunoffKinematic) return;
+    const bool kinematicWave = p.RunoffMethod == kRunoffKinematic;
     for (int j = 1; j <= p.DrainCount; ++j) {
         if (j < p.DrainCount && p.DrainStation[j + 1] <= p.DrainStation[j]) {
             ReportError("Drainage area division " + Int(j) + " station not in increasing order");
@@ -175,13 +175,13 @@ void CheckInletTypes(const Project& p) {
 
 void CheckInlets(const Project& p) {
     // With placed inlets, entry 1 holds the type used for all of them.
-    const int n = p.LocationMethod == 2 ? p.InletCount : 1;
+    const int n = p.LocationMethod == kLocationGiven ? p.InletCount : 1;
     for (int i = 1; i <= n; ++i) {
         const int type = p.InletType[i];
         if (type < 1 || type > p.TypeCount) {
             ReportError("Inlet No." + Int(i) + " type number not between 1 and " + Int(p.TypeCount));
         }
-        if (p.LocationMethod == 2 && i < n && p.InletStation[i + 1] <= p.InletStation[i]) {
+        if (p.LocationMethod == kLocationGiven && i < n && p.InletStation[i + 1] <= p.InletStation[i]) {
             ReportError("Inlet No." + Int(i) + " station not in increasing order");
         }
         if (p.TypeID[type] > kCombinationBase && p.CurbLength[type] > kMaxCurbToGrateRatio * p.GrateLength[type]) {

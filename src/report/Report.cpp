@@ -21,8 +21,6 @@ constexpr int kLegendPageLimit = 52;
 constexpr int kResultsPageLimit = 30;
 constexpr int kInletResultsPageLimit = 40;
 constexpr int kLowEndPageLimit = 50;
-// CA is held in square feet; the report prints acres.
-constexpr double kSquareFeetPerAcre = 43560.0;
 
 constexpr std::array<const char*, 4> kLocationMethodText{
     "", "Computer Selected By Spread & Interception Criteria",
@@ -165,7 +163,7 @@ private:
         p_.ReportPageCount = 1;
         AddTitleBlock();
         Add("            ****************************************");
-        Add(p_.RunCase == 1 ? "            *   Pavement or Normal Bridge Case     *"
+        Add(p_.RunCase == kRunPavement ? "            *   Pavement or Normal Bridge Case     *"
                             : "            *          Flat Bridge Case            *");
         Add("            ****************************************");
         Add("");
@@ -196,9 +194,9 @@ private:
         Add(std::string("Cross Slope Option: ") + TextOf(kCrossSlopeText, p_.CrossSlopeOption));
         Add(std::string("Unit option: ") + TextOf(kUnitOptionText, p_.UnitOption));
         Count(9);
-        if (p_.RunoffMethod == 2) {
+        if (p_.RunoffMethod == kRunoffRational) {
             Add(std::string("Rainfall Intensity Method: ") + TextOf(kRainfallText, p_.RainfallOption));
-            Add(std::string(p_.RainfallOption == 1 ? "Input Intensity As " : "Input Tc As ") +
+            Add(std::string(p_.RainfallOption == kRainfallIntensity ? "Input Intensity As " : "Input Tc As ") +
                 TextOf(kConstantText, p_.RainfallInputOption));
             Count(3);
         }
@@ -230,7 +228,7 @@ private:
         const int n = Checked(p_.PICount, kListCapacity, "profile point count");
         for (int i = 1; i <= n; ++i) {
             std::string line = Sta(p_.PIStation[i]) + Blanks(8) + FormatRight(10, 2, p_.PIElevation[i] * lf_);
-            if (p_.ProfileMethod == 3) {
+            if (p_.ProfileMethod == kProfileFitted) {
                 line += Blanks(4) + std::to_string(p_.PointID[i]);
             } else if (i > 1 && i < n) {
                 line += Blanks(4) + FormatRight(10, 2, p_.CurveValue[i - 1] * lf_);
@@ -258,7 +256,7 @@ private:
     }
 
     void VariedCrossSlope() {
-        if (p_.CrossSlopeOption != 0) {
+        if (p_.CrossSlopeOption != kCrossSlopeConstant) {
             Add("");
             Add("Varied Cross Slope Transition Data: ");
             Add("************************************");
@@ -275,7 +273,7 @@ private:
     }
 
     void DrainageAreas() {
-        if (p_.RunoffMethod != 2 && p_.RunoffMethod != 3) return;
+        if (p_.RunoffMethod != kRunoffRational && p_.RunoffMethod != kRunoffKinematic) return;
         Add("Drainage Area Data: ");
         Add("********************");
         Add("");
@@ -294,7 +292,7 @@ private:
             Count(1);
             CheckPageBreak();
         }
-        if (p_.RunoffMethod != 3) return;
+        if (p_.RunoffMethod != kRunoffKinematic) return;
         Add("");
         Add("   Station   Adjacent Area              Point Inflow     ");
         Add("             Slope      n             L       S        n");
@@ -319,9 +317,9 @@ private:
         Count(4);
         // Computer-selected runs print their own inputs unpadded and skip the
         // per-inlet runoff, which only given and chosen inlets carry.
-        const bool design = p_.LocationMethod == 1;
+        const bool design = p_.LocationMethod == kLocationComputer;
         const int n = InletCount();
-        if (p_.RunoffMethod == 1) {
+        if (p_.RunoffMethod == kRunoffInputQ) {
             if (design) return;
             Add(std::string("   Station       Runoff (") + qUnit_ + ")");
             Add("_____________________________");
@@ -331,9 +329,9 @@ private:
                 Count(1);
                 CheckPageBreak();
             }
-        } else if (p_.RunoffMethod == 2 && p_.RainfallOption == 1) {
+        } else if (p_.RunoffMethod == kRunoffRational && p_.RainfallOption == kRainfallIntensity) {
             Count(1);
-            if (p_.RainfallInputOption == 1) {
+            if (p_.RainfallInputOption == kRainfallConstant) {
                 const double value = p_.InletIntensity[1] * if_;
                 Add(std::string("Constant rainfall intensity (") + intUnit_ +
                     "): " + (design ? FormatNumber(10, 2, value) : FormatRight(10, 2, value)));
@@ -347,10 +345,10 @@ private:
                     CheckPageBreak();
                 }
             }
-        } else if (p_.RunoffMethod == 2 && p_.RainfallOption == 2) {
+        } else if (p_.RunoffMethod == kRunoffRational && p_.RainfallOption == kRainfallTc) {
             Add("I-D-F Curve parameters: ");
             Add(IdfLine());
-            if (p_.RainfallInputOption == 1) {
+            if (p_.RainfallInputOption == kRainfallConstant) {
                 Add("Constant Time of Concentration (Min): " + FormatNumber(10, 2, p_.InletTc[1]));
                 Count(3);
                 CheckPageBreak();
@@ -368,7 +366,7 @@ private:
                     CheckPageBreak();
                 }
             }
-        } else if (p_.RunoffMethod == 3) {
+        } else if (p_.RunoffMethod == kRunoffKinematic) {
             Add("I-D-F Curve parameters: ");
             Add(IdfLine());
             Count(2);
@@ -388,7 +386,7 @@ private:
         Add("");
         Count(4);
         CheckPageBreak();
-        if (p_.LocationMethod == 2 || p_.LocationMethod == 3) {
+        if (p_.LocationMethod == kLocationGiven || p_.LocationMethod == kLocationOneByOne) {
             Add(std::string("   Station    Type          Sizes (") + lenUnit_ + ")");
             Add("                      Grate Opening   Curb Opening");
             Add("               ID       L      W       Lc       Hc");
@@ -426,7 +424,7 @@ private:
         BreakAbove(kLegendPageLimit);
     }
 
-    bool HasSump() const { return p_.ProfileCase == 0 || p_.ProfileCase == 3; }
+    bool HasSump() const { return p_.ProfileCase == kTwoCrestCase || p_.ProfileCase == kSagCase; }
 
     void SumpInletData() {
         if (!HasSump()) return;
@@ -467,7 +465,7 @@ private:
     }
 
     void VerticalCurves() {
-        if (p_.ProfileCase != 0 && p_.ProfileCase != 3 && p_.ProfileCase != 4) return;
+        if (p_.ProfileCase != kTwoCrestCase && p_.ProfileCase != kSagCase && p_.ProfileCase != kCrestCase) return;
         Add("");
         Add("Vertical Curve: ");
         Add("*****************");
@@ -494,7 +492,7 @@ private:
     std::string SumpStation() const { return Sta(At(p_.VertexStation, p_.SagCurve, "sag curve")); }
 
     void CalculatedTc() {
-        if (p_.RunoffMethod != 3) return;
+        if (p_.RunoffMethod != kRunoffKinematic) return;
         Add("");
         Add("Calculated Time of Concentration");
         Add("********************************");
@@ -520,7 +518,7 @@ private:
     // The columns of an inlet row as printed: their concatenation is the line.
     std::vector<std::string> InletColumns(int k) const {
         std::vector<std::string> c{Sta(p_.InletStation[k]), FormatRight(8, 2, p_.InletSlope[k] * 100)};
-        if (p_.RunoffMethod == 1) {
+        if (p_.RunoffMethod == kRunoffInputQ) {
             c.push_back(Blanks(11));
             c.push_back(Blanks(10));
         } else {
@@ -624,7 +622,7 @@ private:
             Add("***************************");
             Add("");
             Count(4);
-            if (p_.RunoffMethod == 2 || p_.RunoffMethod == 3) {
+            if (p_.RunoffMethod == kRunoffRational || p_.RunoffMethod == kRunoffKinematic) {
                 Add("                            Rainfall        Runoff");
                 Add("             Delta CA           i              Q");
                 Add(Metric() ? "               (ha)           (mm/hr)         (cms)"
@@ -706,7 +704,7 @@ std::vector<int> InletRowOrder(const Project& p) {
     auto down = [&](int from, int to) {
         for (int i = from; i >= to; --i) order.push_back(i);
     };
-    if (p.LocationMethod == 2) {
+    if (p.LocationMethod == kLocationGiven) {
         up(1, n);
         return order;
     }
@@ -738,9 +736,9 @@ std::vector<int> InletRowOrder(const Project& p) {
 }
 
 int SumpRowPosition(const Project& p, const std::vector<int>& order) {
-    if (p.ProfileCase != 0 && p.ProfileCase != 3) return -1;
+    if (p.ProfileCase != kTwoCrestCase && p.ProfileCase != kSagCase) return -1;
     const int rows = static_cast<int>(order.size());
-    if (p.LocationMethod != 2) return std::clamp(p.LeftCount - 1, 0, rows);
+    if (p.LocationMethod != kLocationGiven) return std::clamp(p.LeftCount - 1, 0, rows);
     // Given inlets: after the last entered inlet the left side may own, last
     // when the right side evaluated none. On a pavement an inlet within the
     // tolerance of the sag is the left side's; flat decks and two crests

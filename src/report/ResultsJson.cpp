@@ -42,7 +42,7 @@ nlohmann::ordered_json CurveJson(const Project& p, int v) {
     curve["VertexStation"] = p.CurveTurnStation[v];
     curve["VertexElevation"] = p.CurveTurnElevation[v];
     curve["CurveKind"] = p.CurveKind[v];
-    if (p.ProfileMethod == 3) {
+    if (p.ProfileMethod == kProfileFitted) {
         curve["CurveFitA0"] = p.CurveFitA0[v];
         curve["CurveFitA1"] = p.CurveFitA1[v];
         curve["CurveFitA2"] = p.CurveFitA2[v];

@@ -20,21 +20,21 @@ void Reorder(List& list, const std::vector<int>& from) {
 }
 
 bool ConstantIntensity(const Project& p) {
-    return p.RunoffMethod == 2 && p.RainfallOption == 1 && p.RainfallInputOption == 1;
+    return p.RunoffMethod == kRunoffRational && p.RainfallOption == kRainfallIntensity && p.RainfallInputOption == kRainfallConstant;
 }
 bool ConstantTc(const Project& p) {
-    return p.RunoffMethod == 2 && p.RainfallOption == 2 && p.RainfallInputOption == 1;
+    return p.RunoffMethod == kRunoffRational && p.RainfallOption == kRainfallTc && p.RainfallInputOption == kRainfallConstant;
 }
 
 }  // namespace
 
 void MakeResultsInput(Project& p) {
-    if (p.LocationMethod != 1 && p.LocationMethod != 3) ReportError(kNotDesignMessage);
+    if (p.LocationMethod != kLocationComputer && p.LocationMethod != kLocationOneByOne) ReportError(kNotDesignMessage);
     const int n = p.InletCount;
     if (n < 0 || n > kListCapacity) ReportError("Number of inlets out of range");
-    const bool sump = p.ProfileCase == 0 || p.ProfileCase == 3;
+    const bool sump = p.ProfileCase == kTwoCrestCase || p.ProfileCase == kSagCase;
     // A one-by-one run wrote one catalogue row per inlet and one for the sump.
-    const int typeCount = p.LocationMethod == 3 ? n + (sump ? 1 : 0) : p.TypeCount;
+    const int typeCount = p.LocationMethod == kLocationOneByOne ? n + (sump ? 1 : 0) : p.TypeCount;
     if (typeCount > kListCapacity) ReportError("Number of inlet types exceeds 100");
 
     // Stations ascending; inlets at equal stations keep their placement order.
@@ -63,7 +63,7 @@ void MakeResultsInput(Project& p) {
     if (ConstantIntensity(p)) p.InletIntensity[1] = intensity1;
     if (ConstantTc(p)) p.InletTc[1] = tc1;
     // Computer selection used the one type of entry 1 for every inlet.
-    if (p.LocationMethod == 1)
+    if (p.LocationMethod == kLocationComputer)
         for (int i = 1; i <= n; ++i) p.InletType[i] = designType;
 
     p.TypeCount = static_cast<std::uint8_t>(typeCount);
@@ -72,29 +72,29 @@ void MakeResultsInput(Project& p) {
 
 Project ResultsInputForFile(const Project& p) {
     Project f = p;
-    if (f.UnitOption != 2) return f;
+    if (f.UnitOption != kUnitsMetric) return f;
     // The run divided the metric inputs by the factors; multiply them back.
     const double len = kLengthFactor;
-    const bool rm2 = f.RunoffMethod == 2;
+    const bool rm2 = f.RunoffMethod == kRunoffRational;
     if (ConstantIntensity(f)) f.InletIntensity[1] *= kIntensityFactor;
-    if (f.RunoffMethod == 3 || (rm2 && f.RainfallOption == 2)) f.IdfK1 *= kIntensityFactor;
+    if (f.RunoffMethod == kRunoffKinematic || (rm2 && f.RainfallOption == kRainfallTc)) f.IdfK1 *= kIntensityFactor;
     f.GutterWidth *= len;
     f.DesignSpread *= len;
     const int points = std::min<int>(f.PICount, kListCapacity);
     for (int i = 1; i <= points; ++i) {
         f.PIStation[i] *= len;
         f.PIElevation[i] *= len;
-        if (f.ProfileMethod != 3 && i > 1 && i < points) f.CurveValue[i - 1] *= len;
+        if (f.ProfileMethod != kProfileFitted && i > 1 && i < points) f.CurveValue[i - 1] *= len;
     }
-    if (f.CrossSlopeOption == 1)
+    if (f.CrossSlopeOption == kCrossSlopeVaried)
         for (int k = 1; k <= f.SuperCount && k <= kSuperCapacity; ++k) f.SuperStation[k] *= len;
-    if (f.RunoffMethod == 2 || f.RunoffMethod == 3) {
+    if (f.RunoffMethod == kRunoffRational || f.RunoffMethod == kRunoffKinematic) {
         for (int j = 1; j <= f.DrainCount && j <= kListCapacity; ++j) {
             f.DrainStation[j] *= len;
             f.PavementWidth[j] *= len;
             f.AdjacentWidth[j] *= len;
             f.InflowArea[j] = f.InflowArea[j] * len * len;
-            if (f.RunoffMethod == 3) f.InflowLength[j] *= len;
+            if (f.RunoffMethod == kRunoffKinematic) f.InflowLength[j] *= len;
         }
     }
     for (int t = 1; t <= f.TypeCount && t <= kListCapacity; ++t) {
@@ -105,10 +105,10 @@ Project ResultsInputForFile(const Project& p) {
     }
     for (int i = 1; i <= f.InletCount && i <= kListCapacity; ++i) {
         f.InletStation[i] *= len;
-        if (f.RunoffMethod == 1) f.InletRunoff[i] *= kDischargeFactor;
-        if (rm2 && f.RainfallOption == 1 && f.RainfallInputOption == 2) f.InletIntensity[i] *= kIntensityFactor;
+        if (f.RunoffMethod == kRunoffInputQ) f.InletRunoff[i] *= kDischargeFactor;
+        if (rm2 && f.RainfallOption == kRainfallIntensity && f.RainfallInputOption == kRainfallPerInlet) f.InletIntensity[i] *= kIntensityFactor;
     }
-    if (f.RunoffMethod == 1) f.SumpQ *= kDischargeFactor;
+    if (f.RunoffMethod == kRunoffInputQ) f.SumpQ *= kDischargeFactor;
     DeriveInputs(f);
     return f;
 }

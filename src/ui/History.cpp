@@ -44,11 +44,20 @@ bool HistoryList::SaveHistory(const QString& path) const {
     return file.commit();
 }
 
+QString UserConfigFolder() {
+    // $XDG_CONFIG_HOME/vorla, by default ~/.config/vorla (also for root).
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("vorla");
+}
+
+bool IsInstalledProgramFolder(const QString& programFolder) {
+    return QDir(programFolder).exists("../share/vorla");
+}
+
 QString HistoryFilePath(const QString& programFolder) {
     const QFileInfo folder(programFolder);
-    if (folder.isDir() && folder.isWritable()) return QDir(programFolder).filePath(kHistoryFileName);
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return QDir(config).filePath(kHistoryFileName);
+    if (!IsInstalledProgramFolder(programFolder) && folder.isDir() && folder.isWritable())
+        return QDir(programFolder).filePath(kHistoryFileName);
+    return QDir(UserConfigFolder()).filePath(kHistoryFileName);
 }
 
 QString HistoryItemCaption(int k, const QString& name) {

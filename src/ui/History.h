@@ -34,8 +34,14 @@ private:
     QStringList names_;
 };
 
-// Where the history file lives: next to the program when that folder is
-// writable, else in the user's configuration folder (an installed program).
+// The user's configuration folder of the program: $XDG_CONFIG_HOME/vorla,
+// by default ~/.config/vorla.
+QString UserConfigFolder();
+// True for the bin/ folder of an installed program (share/vorla beside it).
+bool IsInstalledProgramFolder(const QString& programFolder);
+// Where the history file lives: next to the program run from its build
+// folder when that folder is writable; for an installed program (even run
+// as root) or a folder it cannot write, in the user's configuration folder.
 QString HistoryFilePath(const QString& programFolder);
 
 // The menu caption of recent file k (1-based): "&k name".

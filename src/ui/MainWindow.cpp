@@ -240,6 +240,8 @@ void MainWindow::SetHistoryPath(const QString& path) {
 
 QString MainWindow::DialogFolder() const {
     if (!document_->IsUnnamed()) return QFileInfo(document_->FileName()).absolutePath();
+    // An installed program starts in its example projects, not in bin/.
+    if (IsInstalledProgramFolder(programFolder_)) return QDir(programFolder_).filePath("../share/vorla/examples");
     return programFolder_;
 }
 

@@ -5,13 +5,17 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include "ui/History.h"
 #include "ui/UiText.h"
 
 namespace vorla {
 
 QString SettingsFilePath(const QString& programPath) {
     const QFileInfo info(programPath);
-    return QDir(info.absolutePath()).filePath(info.completeBaseName() + ".INI");
+    const QString name = info.completeBaseName() + ".INI";
+    const QString beside = QDir(info.absolutePath()).filePath(name);
+    if (QFileInfo::exists(beside)) return beside;
+    return QDir(UserConfigFolder()).filePath(name);
 }
 
 bool ReadExternalSetting(const QString& iniPath) {

@@ -14,7 +14,6 @@ target_link_libraries(vorla PRIVATE vorla_ui)
 
 # The help pages: copied to help/ beside the built program (the program and
 # the tests find them there) and installed to share/vorla/help.
-include(GNUInstallDirs)
 file(GLOB vorla_help_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/help/*)
 set(vorla_help_stamp ${CMAKE_CURRENT_BINARY_DIR}/vorla_help_pages.stamp)
 add_custom_command(OUTPUT ${vorla_help_stamp}

@@ -69,13 +69,28 @@ private slots:
         QFETCH(QByteArray, ini);
         QFETCH(bool, disclaimer);
         QTemporaryDir dir;
-        const QString path = vorla::SettingsFilePath(dir.filePath("vorla"));
-        QCOMPARE(path, dir.filePath("vorla.INI"));
-        QFile f(path);
+        const QString beside = dir.filePath("vorla.INI");
+        QFile f(beside);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(ini);
         f.close();
+        const QString path = vorla::SettingsFilePath(dir.filePath("vorla"));
+        QCOMPARE(path, beside);
         QCOMPARE(vorla::ReadExternalSetting(path), disclaimer);
+    }
+
+    void installedProgramKeepsItsFilesInTheUserConfigFolder() {
+        // Without a settings file beside the program, and for an installed
+        // program (share/vorla beside bin/), the user's folder is used.
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        QVERIFY(QDir(prefix.path()).mkpath("share/vorla"));
+        const QString bin = QDir(prefix.path()).filePath("bin");
+        qputenv("XDG_CONFIG_HOME", prefix.filePath("config").toUtf8());
+        QCOMPARE(vorla::UserConfigFolder(), prefix.filePath("config/vorla"));
+        QCOMPARE(vorla::HistoryFilePath(bin), prefix.filePath("config/vorla/HISTORY.HST"));
+        QCOMPARE(vorla::SettingsFilePath(QDir(bin).filePath("vorla")), prefix.filePath("config/vorla/vorla.INI"));
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void missingSettingsFileShowsNoDisclaimer() {

@@ -92,7 +92,7 @@ std::unique_ptr<FileRun> DesignFile(const std::string& file, int runCase,
 // jumps its searches met.
 std::string ResultsJsonText(const Project& p, const std::vector<std::string>& warnings) {
     nlohmann::ordered_json json = ResultsToJson(p, warnings);
-    if (p.ProfileCase == 0 && p.LocationMethod == 1) {
+    if (p.ProfileCase == kTwoCrestCase && p.LocationMethod == kLocationComputer) {
         nlohmann::ordered_json jumps = nlohmann::ordered_json::array();
         const int count = std::min<int>(p.JumpCount, kMaxInlets + 1);
         for (int j = 1; j <= count; ++j)
