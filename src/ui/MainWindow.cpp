@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,7 +13,6 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUrl>
 #include <exception>
 
 #include "engine/RunDesign.h"
@@ -24,6 +22,8 @@
 #include "report/Report.h"
 #include "report/SaveResults.h"
 #include "ui/AboutDialog.h"
+#include "ui/HelpTopics.h"
+#include "ui/HelpWindow.h"
 #include "ui/ProjectDocument.h"
 #include "ui/ProjectEditor.h"
 #include "ui/QtAsker.h"
@@ -33,9 +33,6 @@ namespace vorla {
 
 namespace {
 
-constexpr const char* kHelpPrefix = "HTML/";
-constexpr const char* kHelpContents = "HTML/Vorla2.html";
-constexpr const char* kHowToUseHelp = "HTML/gethelp.html";
 constexpr const char* kNoNameWarning = "Please save the NONAME input file before running the program!";
 constexpr const char* kFileFilter = "VORLA input file: *.dat (*.dat)";
 constexpr const char* kReportFilter = "Text file: *.txt (*.txt);;All files (*)";
@@ -56,21 +53,12 @@ QString AddDatExtension(const QString& fileName) { return WithExtension(fileName
 
 }  // namespace
 
-QUrl HelpUrl(const QString& keyword, const QString& programFolder) {
-    QString page = keyword;
-    if (page.startsWith(kHelpPrefix)) page = page.mid(static_cast<qsizetype>(std::string(kHelpPrefix).size()));
-    const QDir beside(QDir(programFolder).filePath("help"));
-    const QDir base = beside.exists() ? beside : QDir(QDir::current().filePath("help"));
-    return QUrl::fromLocalFile(base.absoluteFilePath(page));
-}
-
 // ---------------------------------------------------------------- creation
 
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
       document_(std::make_unique<ProjectDocument>()),
-      programFolder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder),
-      urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      programFolder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {
     setObjectName("mainWindow");
     asker_ = std::make_unique<QtAsker>(this);
     BuildFileMenu();
@@ -454,22 +442,22 @@ void MainWindow::onRunFlatBridge() {
 
 // ---------------------------------------------------------------- help
 
-void MainWindow::OpenHelp(const QString& keyword) { urlOpener_(HelpUrl(keyword, programFolder_)); }
-
-void MainWindow::onHowToUseHelp() { OpenHelp(kHowToUseHelp); }
-
-void MainWindow::onHelpContents() { OpenHelp(kHelpContents); }
-
-void MainWindow::onHelpKey() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        const QVariant kw = w->property("helpKeyword");
-        if (kw.isValid() && !kw.toString().isEmpty()) {
-            OpenHelp(kw.toString());
-            return;
-        }
+// One help window, found beside the program or in its installed data
+// folder; it stays open beside the main window.
+void MainWindow::OpenHelp(const QString& page) {
+    if (!help_) {
+        help_ = new HelpWindow(QString(), this);
+        help_->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    OpenHelp(kHelpContents);
+    help_->showPage(page);
 }
+
+void MainWindow::onHowToUseHelp() { OpenHelp(kHelpHowToPage); }
+
+void MainWindow::onHelpContents() { OpenHelp(kHelpContentsPage); }
+
+// F1: the page of the focused control, of the current column on a grid.
+void MainWindow::onHelpKey() { OpenHelp(HelpPageForWidget(QApplication::focusWidget(), document_->Typed())); }
 
 void MainWindow::onAbout() {
     if (!about_) about_ = new AboutDialog(false, this);

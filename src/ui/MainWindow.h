@@ -15,18 +15,14 @@
 
 class QAction;
 class QMenu;
-class QUrl;
 
 namespace vorla {
 
 class AboutDialog;
+class HelpWindow;
 class ProjectDocument;
 class ProjectEditor;
 class QtAsker;
-
-// The page a help keyword names ("HTML/MH3017.html"), under the folder
-// "help" of the program folder when it has one, else of the working folder.
-QUrl HelpUrl(const QString& keyword, const QString& programFolder);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -66,8 +62,11 @@ public:
     // Where the history file is read and written.
     void SetHistoryPath(const QString& path);
     const QString& HistoryPath() const { return historyPath_; }
-    // How help pages are opened (default: the desktop's browser).
-    void SetUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
+    // The help window, created by the first help command (null before).
+    HelpWindow* Help() const { return help_; }
+    // Shows a help page ("MH3017.html" or "HTML/MH3017.html") in the help
+    // window: every help command and F1 end here.
+    void OpenHelp(const QString& page);
     // The splash window, destroyed one second after the main window shows.
     void SetSplash(AboutDialog* splash) { splash_ = splash; }
 
@@ -102,7 +101,6 @@ private:
     // Runs a command; a raised error is shown in the error box.
     void Guard(const std::function<void()>& command);
     void ShowError(const QString& text);
-    void OpenHelp(const QString& keyword);
 
     void SetCaption();
     void EnableProjectCommands(bool enabled);  // the Run menu: a project with a file name
@@ -119,7 +117,7 @@ private:
     QString historyPath_;
     HistoryList history_;
     std::string fixedTimeStamp_;
-    std::function<void(const QUrl&)> urlOpener_;
+    HelpWindow* help_ = nullptr;
     AboutDialog* splash_ = nullptr;
     AboutDialog* about_ = nullptr;
     bool splashTimerStarted_ = false;
@@ -138,6 +136,7 @@ private:
     std::vector<QAction*> historyItems_;    // recent files and their closing separator
     QAction* runPavementAction_ = nullptr;
     QAction* runFlatBridgeAction_ = nullptr;
+
 };
 
 }  // namespace vorla
