@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "engine/RunDesign.h"
+#include "graphics/Plots.h"
 #include "model/Error.h"
 #include "model/Format.h"
 #include "model/ProjectFile.h"
@@ -24,6 +25,9 @@
 #include "ui/AboutDialog.h"
 #include "ui/HelpTopics.h"
 #include "ui/HelpWindow.h"
+#include "ui/GraphicPanel.h"
+#include "ui/PlotWindow.h"
+#include "ui/ScaleDialog.h"
 #include "ui/ProjectDocument.h"
 #include "ui/ProjectEditor.h"
 #include "ui/QtAsker.h"
@@ -63,6 +67,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     asker_ = std::make_unique<QtAsker>(this);
     BuildFileMenu();
     BuildRunMenu();
+    BuildGraphicsMenu();
     BuildHelpMenu();
 
     editor_ = new ProjectEditor(*document_, this);
@@ -128,6 +133,17 @@ void MainWindow::BuildRunMenu() {
     runFlatBridgeAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
 }
 
+void MainWindow::BuildGraphicsMenu() {
+    graphicsMenu_ = menuBar()->addMenu("&Graphics");
+    graphicsMenu_->setObjectName("graphicsMenu");
+    plotInputAction_ = graphicsMenu_->addAction("Plot &Input data", this, &MainWindow::onPlotInput);
+    plotInputAction_->setObjectName("plotInputAction");
+    plotProfileAction_ = graphicsMenu_->addAction("Plot &Results-Profile", this, &MainWindow::onPlotProfile);
+    plotProfileAction_->setObjectName("plotProfileAction");
+    plotSpreadAction_ = graphicsMenu_->addAction("Plot Results-&Spread", this, &MainWindow::onPlotSpread);
+    plotSpreadAction_->setObjectName("plotSpreadAction");
+}
+
 // Help: the menu and F1, which opens the page of the focused control.
 void MainWindow::BuildHelpMenu() {
     helpMenu_ = menuBar()->addMenu("&Help");
@@ -167,12 +183,17 @@ void MainWindow::EnableProjectCommands(bool enabled) {
     // Their shortcuts too.
     runPavementAction_->setEnabled(enabled);
     runFlatBridgeAction_->setEnabled(enabled);
+    graphicsMenu_->menuAction()->setEnabled(enabled);
+    plotInputAction_->setEnabled(enabled);
 }
 
 void MainWindow::EnableResultsCommands() {
     const Project* designed = document_->Designed();
     saveResultsAction_->setEnabled(designed && designed->LocationMethod != 2);
     saveReportAction_->setEnabled(designed != nullptr);
+    // The results plots draw the designed project.
+    plotProfileAction_->setEnabled(designed != nullptr);
+    plotSpreadAction_->setEnabled(designed != nullptr);
 }
 
 void MainWindow::PushToHistory(const QString& fileName) {
@@ -230,6 +251,7 @@ void MainWindow::NewProject() {
     }
     document_->SetFileName(kNoName);
     document_->SetModified(false);
+    if (scaleDialog_) scaleDialog_->ClearScales();
     SetCaption();
     EnableProjectCommands(false);
 }
@@ -251,6 +273,7 @@ void MainWindow::OpenProject(const QString& chosen) {
     document_->ClearDesigned();
     editor_->ClearOutput();
     editor_->ModelToForm();
+    if (scaleDialog_) scaleDialog_->ClearScales();
     SetCaption();
     editor_->ShowProjectTab();
     EnableProjectCommands(true);
@@ -438,6 +461,60 @@ void MainWindow::onRunPavement() {
 
 void MainWindow::onRunFlatBridge() {
     Guard([this] { RunProject(kRunFlatBridge); });
+}
+
+// ---------------------------------------------------------------- plots
+
+bool MainWindow::PlotProject(int kind) {
+    if (kind == kPlotInput && document_->IsUnnamed()) {
+        onOpen();
+        if (document_->IsUnnamed()) return false;
+    }
+    // The form is read as for a run: a field that does not convert stops here.
+    std::unique_ptr<Project> plotted = editor_->ProjectForRun();
+    if (kind != kPlotInput) {
+        // The results plots draw a copy of the designed project: the report
+        // and the results stay as the run left them.
+        const Project* designed = document_->Designed();
+        if (!designed) ReportError(kNotDesignMessage);
+        plotted = std::make_unique<Project>(*designed);
+    }
+    if (!plotWindow_) plotWindow_ = new PlotWindow(this);
+    if (!scaleDialog_) scaleDialog_ = new ScaleDialog(this);
+    GraphicPanel* panel = plotWindow_->Panel();
+    panel->Clear();
+    scaleDialog_->ClearHorizontal();
+
+    PlotSettings settings;
+    PreparePlot(*plotted, kind, settings);
+    if (scaleDialog_->HorizontalIsEmpty()) {
+        const PlotScales defaults =
+            DefaultPlotScales(settings, plotWindow_->width(), plotWindow_->height(), plotWindow_->logicalDpiX());
+        scaleDialog_->SetDefaults(defaults.H, defaults.V);
+    }
+    if (scaleDialog_->exec() != QDialog::Accepted) {
+        plotted->RunError = 1;
+        return false;
+    }
+    FinishPlot(*plotted, scaleDialog_->HorizontalScale(), scaleDialog_->VerticalScale(), settings, panel->Drawing());
+    panel->SetYDivisor(settings.YDivisor);
+    plotWindow_->show();
+    plotWindow_->raise();
+    plotWindow_->activateWindow();
+    panel->FitAll();
+    return true;
+}
+
+void MainWindow::onPlotInput() {
+    Guard([this] { PlotProject(kPlotInput); });
+}
+
+void MainWindow::onPlotProfile() {
+    Guard([this] { PlotProject(kPlotProfile); });
+}
+
+void MainWindow::onPlotSpread() {
+    Guard([this] { PlotProject(kPlotSpread); });
 }
 
 // ---------------------------------------------------------------- help

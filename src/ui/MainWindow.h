@@ -20,6 +20,8 @@ namespace vorla {
 
 class AboutDialog;
 class HelpWindow;
+class PlotWindow;
+class ScaleDialog;
 class ProjectDocument;
 class ProjectEditor;
 class QtAsker;
@@ -43,6 +45,11 @@ public:
     // The Output tab's text as a text file (".txt" added when the name has
     // no extension).
     void SaveReport(const QString& fileName);
+    // The Graphics commands: asks the plotting scales, then draws the plot
+    // (kPlotInput from the form, kPlotProfile or kPlotSpread from the last
+    // designed project) in the plot window and shows it. False when the
+    // scale dialog was cancelled.
+    bool PlotProject(int kind);
     // Unsaved changes: asks Save, Discard or Cancel; true unless the user
     // cancelled (or the save failed or was cancelled).
     bool MaybeSaveChanges();
@@ -62,6 +69,10 @@ public:
     // Where the history file is read and written.
     void SetHistoryPath(const QString& path);
     const QString& HistoryPath() const { return historyPath_; }
+    // The plot window and the scale dialog, created by the first plot
+    // command (null before).
+    PlotWindow* Plot() const { return plotWindow_; }
+    ScaleDialog* Scales() const { return scaleDialog_; }
     // The help window, created by the first help command (null before).
     HelpWindow* Help() const { return help_; }
     // Shows a help page ("MH3017.html" or "HTML/MH3017.html") in the help
@@ -83,6 +94,10 @@ public slots:
     // Run menu.
     void onRunPavement();
     void onRunFlatBridge();
+    // Graphics menu.
+    void onPlotInput();
+    void onPlotProfile();
+    void onPlotSpread();
     // Help menu and F1.
     void onHowToUseHelp();
     void onHelpContents();
@@ -96,6 +111,7 @@ protected:
 private:
     void BuildFileMenu();
     void BuildRunMenu();
+    void BuildGraphicsMenu();
     void BuildHelpMenu();
 
     // Runs a command; a raised error is shown in the error box.
@@ -118,6 +134,8 @@ private:
     HistoryList history_;
     std::string fixedTimeStamp_;
     HelpWindow* help_ = nullptr;
+    PlotWindow* plotWindow_ = nullptr;
+    ScaleDialog* scaleDialog_ = nullptr;
     AboutDialog* splash_ = nullptr;
     AboutDialog* about_ = nullptr;
     bool splashTimerStarted_ = false;
@@ -136,7 +154,10 @@ private:
     std::vector<QAction*> historyItems_;    // recent files and their closing separator
     QAction* runPavementAction_ = nullptr;
     QAction* runFlatBridgeAction_ = nullptr;
-
+    QMenu* graphicsMenu_ = nullptr;
+    QAction* plotInputAction_ = nullptr;
+    QAction* plotProfileAction_ = nullptr;
+    QAction* plotSpreadAction_ = nullptr;
 };
 
 }  // namespace vorla
