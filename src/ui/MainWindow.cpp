@@ -522,10 +522,12 @@ void MainWindow::onPlotSpread() {
 // One help window, found beside the program or in its installed data
 // folder; it stays open beside the main window.
 void MainWindow::OpenHelp(const QString& page) {
-    if (!help_) {
-        help_ = new HelpWindow(QString(), this);
-        help_->setAttribute(Qt::WA_DeleteOnClose, false);
+    // A window that found no pages looks again: they may have been restored.
+    if (help_ && help_->helpFolder().isEmpty()) {
+        delete help_;
+        help_ = nullptr;
     }
+    if (!help_) help_ = new HelpWindow(QString(), this);
     help_->showPage(page);
 }
 

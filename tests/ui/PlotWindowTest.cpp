@@ -339,6 +339,15 @@ private slots:
         QCOMPARE(p->PositionText(), expected);
         QCOMPARE(w.Plot()->positionLabel()->text(), expected);
 
+        // A profile the plot cannot draw ends in the profile's own message,
+        // before any scale is asked.
+        w.Editor()->findChild<QLineEdit*>("piCountEdit")->setText("1");
+        w.Plot()->hide();
+        vorla::test::ModalDriver boxes;
+        w.onPlotInput();
+        QCOMPARE(boxes.messages, QStringList{"Input at least 2 PI points"});
+        QVERIFY(!w.Plot()->isVisible());
+
         // New clears the design: the results plots go.
         w.NewProject();
         QCOMPARE(enabled(), QList<bool>({false, false, false, false}));
