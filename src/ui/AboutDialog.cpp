@@ -12,6 +12,8 @@
 
 namespace vorla {
 
+QString ProgramVersionText() { return QStringLiteral("Program version %1").arg(VORLA_VERSION); }
+
 QPixmap AboutPicture(int width, int height) {
     QPixmap pix(width, height);
     pix.fill(QColor(233, 240, 247));
@@ -73,6 +75,8 @@ AboutDialog::AboutDialog(bool asSplash, QWidget* parent) : QDialog(parent) {
     versionLabel = new QLabel(this);
     versionLabel->setObjectName("versionLabel");
     versionLabel->setText(kVersionText);
+    programVersionLabel = new QLabel(ProgramVersionText(), this);
+    programVersionLabel->setObjectName("programVersionLabel");
     auto* credits = new QLabel(
         "Gutter flow, inlet interception and sag inlets after HEC-22;\n"
         "flat bridge decks after HEC-21.\n\n"
@@ -83,6 +87,7 @@ AboutDialog::AboutDialog(bool asSplash, QWidget* parent) : QDialog(parent) {
     text->addWidget(title);
     text->addWidget(subtitle);
     text->addWidget(versionLabel);
+    text->addWidget(programVersionLabel);
     text->addSpacing(8);
     text->addWidget(credits);
     text->addStretch(1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -9,6 +10,9 @@ class QPushButton;
 namespace vorla {
 
 inline constexpr const char* kVersionText = "Version 2 Build 1.2.6, April 2015";
+
+// "Program version 1.0": the version this program was built as.
+QString ProgramVersionText();
 
 class AboutDialog : public QDialog {
     Q_OBJECT
@@ -20,6 +24,7 @@ public:
 
 private:
     QLabel* versionLabel;
+    QLabel* programVersionLabel;
     QPushButton* okButton;
 };
 

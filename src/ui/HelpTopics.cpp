@@ -16,24 +16,24 @@ struct NamedPage {
 
 // Edits, radio buttons, option groups and the picker.
 constexpr std::array<NamedPage, 45> kControlPages = {{
-    {"ProjectEd", "MH2900.html"},
-    {"RainEd", "MH3006.html"},
-    {"nPIEd", "MH3009.html"},
-    {"nDrainEd", "MH3010.html"},
-    {"nOGInletEd", "MH3011.html"},
-    {"nTypeEd", "MH3016.html"},
-    {"XSlopeEd", "MH3012.html"},
-    {"nEd", "MH3015.html"},
-    {"GXSlopeEd", "MH3013.html"},
-    {"GWEd", "MH3014.html"},
-    {"SpreadEd", "MH3041.html"},
-    {"InterceptEd", "MH3050.html"},
-    {"K1Ed", "MH3008.html"},
-    {"K2Ed", "MH3008.html"},
-    {"K3Ed", "MH3008.html"},
-    {"SumpTypeEd", "MH3043.html"},
-    {"SumpQEd", "MH3044.html"},
-    {"ComboBox1", "MH3032.html"},
+    {"projectEdit", "MH2900.html"},
+    {"rainEdit", "MH3006.html"},
+    {"piCountEdit", "MH3009.html"},
+    {"drainCountEdit", "MH3010.html"},
+    {"inletCountEdit", "MH3011.html"},
+    {"typeCountEdit", "MH3016.html"},
+    {"crossSlopeEdit", "MH3012.html"},
+    {"manningEdit", "MH3015.html"},
+    {"gutterSlopeEdit", "MH3013.html"},
+    {"gutterWidthEdit", "MH3014.html"},
+    {"spreadEdit", "MH3041.html"},
+    {"interceptEdit", "MH3050.html"},
+    {"idfK1Edit", "MH3008.html"},
+    {"idfK2Edit", "MH3008.html"},
+    {"idfK3Edit", "MH3008.html"},
+    {"sumpTypeEdit", "MH3043.html"},
+    {"sumpDischargeEdit", "MH3044.html"},
+    {"inletPicker", "MH3032.html"},
     {"LocationMethod", "MH2901.html"},
     {"RunoffMethod", "MH2910.html"},
     {"ProfileMethod", "MH2915.html"},
@@ -41,27 +41,31 @@ constexpr std::array<NamedPage, 45> kControlPages = {{
     {"UnitOption", "MH2940.html"},
     {"RainfallOption", "MH2920.html"},
     {"RainfallInputOption", "MH2930.html"},
-    {"RadioButton1", "MH2901.html"},
-    {"RadioButton2", "MH2901.html"},
-    {"RadioButton3", "MH2901.html"},
-    {"RadioButton4", "MH2910.html"},
-    {"RadioButton5", "MH2910.html"},
-    {"RadioButton6", "MH2910.html"},
-    {"RadioButton7", "MH2915.html"},
-    {"RadioButton8", "MH2915.html"},
-    {"RadioButton9", "MH2915.html"},
-    {"RadioButton10", "MH3090.html"},
-    {"RadioButton11", "MH3090.html"},
-    {"RadioButton12", "MH2940.html"},
-    {"RadioButton13", "MH2940_1.html"},
-    {"RadioButton14", "MH2940.html"},
-    {"RadioButton15", "MH2920.html"},
-    {"RadioButton16", "MH2920.html"},
-    {"RadioButton17", "MH2930.html"},
-    {"RadioButton18", "MH2930.html"},
-    {"Memo1", kHelpContentsPage},
-    {"PageControl1", kHelpContentsPage},
+    {"computerLocationsButton", "MH2901.html"},
+    {"givenLocationsButton", "MH2901.html"},
+    {"oneByOneLocationsButton", "MH2901.html"},
+    {"givenDischargeButton", "MH2910.html"},
+    {"rainfallButton", "MH2910.html"},
+    {"kinematicWaveButton", "MH2910.html"},
+    {"curveKButton", "MH2915.html"},
+    {"curveLengthButton", "MH2915.html"},
+    {"curveFittingButton", "MH2915.html"},
+    {"constantCrossSlopeButton", "MH3090.html"},
+    {"variedCrossSlopeButton", "MH3090.html"},
+    {"englishUnitsButton", "MH2940.html"},
+    {"metricOutputButton", "MH2940_1.html"},
+    {"metricUnitsButton", "MH2940.html"},
+    {"intensityButton", "MH2920.html"},
+    {"idfCurveButton", "MH2920.html"},
+    {"constantRainfallButton", "MH2930.html"},
+    {"variedRainfallButton", "MH2930.html"},
+    {"outputView", kHelpContentsPage},
+    {"projectEditor", kHelpContentsPage},
 }};
+
+// The grids by number: their object names.
+constexpr std::array<std::string_view, 6> kGridNames = {"profileGrid", "superGrid", "drainageGrid",
+                                                        "inletTypeGrid", "inletGrid", "tcGrid"};
 
 // The grids' own pages, by grid number 1..6.
 constexpr std::array<const char*, 6> kGridPages = {
@@ -221,9 +225,13 @@ std::string HelpKeyword(std::string_view page) { return std::string(kHelpKeyword
 std::string HelpPageOfControl(std::string_view objectName) {
     for (const NamedPage& e : kControlPages)
         if (e.name == objectName) return e.page;
-    for (int n = 1; n <= 6; ++n)
-        if (objectName == "StringGrid" + std::to_string(n)) return GridDefaultHelpPage(n);
-    return {};
+    return GridDefaultHelpPage(GridNumberOfControl(objectName));
+}
+
+int GridNumberOfControl(std::string_view objectName) {
+    for (std::size_t k = 0; k < kGridNames.size(); ++k)
+        if (kGridNames[k] == objectName) return static_cast<int>(k) + 1;
+    return 0;
 }
 
 std::string GridDefaultHelpPage(int grid) {

@@ -27,17 +27,21 @@ std::string HelpPageOfKeyword(std::string_view keyword);
 std::string HelpKeyword(std::string_view page);
 
 // The page of a control of the main window by its object name: the edits
-// ("ProjectEd", "RainEd", ..., "SumpQEd"), the radio buttons
-// ("RadioButton1".."RadioButton18": the page of their group, and
+// ("projectEdit", "rainEdit", ..., "sumpDischargeEdit"), the option buttons
+// ("computerLocationsButton", ...: the page of their group, and
 // "MH2940_1.html" for "English input, Metric output"), the option groups by
 // the option they set ("LocationMethod", "RunoffMethod", "ProfileMethod",
 // "CrossSlopeOption", "UnitOption", "RainfallOption", "RainfallInputOption"),
-// the grids ("StringGrid1".."StringGrid6": the grid's own default page) and
-// the inlet picker "ComboBox1". Empty for any other name.
+// the grids ("profileGrid", ...: the grid's own default page) and the inlet
+// picker "inletPicker". Empty for any other name.
 std::string HelpPageOfControl(std::string_view objectName);
 
-// Grids are numbered as their controls: 1 profile, 2 varied cross slope,
-// 3 drainage area, 4 inlet type, 5 inlet info, 6 time of concentration.
+// Grids are numbered: 1 profile, 2 varied cross slope, 3 drainage area,
+// 4 inlet type, 5 inlet info, 6 time of concentration.
+// The number of a grid by its object name ("profileGrid" 1, "superGrid" 2,
+// "drainageGrid" 3, "inletTypeGrid" 4, "inletGrid" 5, "tcGrid" 6); 0 for any
+// other name.
+int GridNumberOfControl(std::string_view objectName);
 struct GridColumnHelp {
     const char* hint = nullptr;  // the status-bar text; null: the column has none
     std::string page;            // help page: the column's, else the grid's own

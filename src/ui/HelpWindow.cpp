@@ -144,14 +144,11 @@ void HelpWindow::UpdateTitle() {
 QString HelpPageForWidget(const QWidget* focus, const Project& project) {
     for (const QWidget* w = focus; w; w = w->parentWidget()) {
         const QString name = w->objectName();
-        if (name.startsWith("StringGrid")) {
-            bool ok = false;
-            const int grid = name.mid(10).toInt(&ok);
-            if (ok && grid >= 1 && grid <= 6) {
-                const auto* table = qobject_cast<const QTableWidget*>(w);
-                const int col = table ? table->currentColumn() : -1;
-                return QString::fromStdString(GridColumnHelpOf(grid, col, project).page);
-            }
+        const int grid = GridNumberOfControl(name.toStdString());
+        if (grid != 0) {
+            const auto* table = qobject_cast<const QTableWidget*>(w);
+            const int col = table ? table->currentColumn() : -1;
+            return QString::fromStdString(GridColumnHelpOf(grid, col, project).page);
         }
         const std::string page = HelpPageOfControl(name.toStdString());
         if (!page.empty()) return QString::fromStdString(page);

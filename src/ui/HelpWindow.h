@@ -46,7 +46,7 @@ private:
 };
 
 // The page F1 opens for the focused widget of the main window: on a grid
-// ("StringGrid1".."StringGrid6") the page of the current cell's column; on an
+// ("profileGrid", ..., "tcGrid") the page of the current cell's column; on an
 // edit, radio button or picker its own page (HelpPageOfControl); otherwise the
 // page named by a "helpKeyword" property of the widget or of the nearest
 // parent holding one; the contents page when nothing names one.

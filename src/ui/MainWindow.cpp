@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,10 +13,10 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUrl>
 #include <exception>
 
 #include "engine/RunDesign.h"
+#include "graphics/Plots.h"
 #include "model/Error.h"
 #include "model/Format.h"
 #include "model/ProjectFile.h"
@@ -31,6 +30,10 @@
 #include "ui/InletCalculator.h"
 #include "ui/ProfileGradeCalculator.h"
 #include "ui/SpreadCalculator.h"
+#include "ui/HelpWindow.h"
+#include "ui/GraphicPanel.h"
+#include "ui/PlotWindow.h"
+#include "ui/ScaleDialog.h"
 #include "ui/ProjectDocument.h"
 #include "ui/ProjectEditor.h"
 #include "ui/QtAsker.h"
@@ -40,9 +43,6 @@ namespace vorla {
 
 namespace {
 
-constexpr const char* kHelpPrefix = "HTML/";
-constexpr const char* kHelpContents = "HTML/Vorla2.html";
-constexpr const char* kHowToUseHelp = "HTML/gethelp.html";
 constexpr const char* kNoNameWarning = "Please save the NONAME input file before running the program!";
 constexpr const char* kFileFilter = "VORLA input file: *.dat (*.dat)";
 constexpr const char* kReportFilter = "Text file: *.txt (*.txt);;All files (*)";
@@ -63,25 +63,17 @@ QString AddDatExtension(const QString& fileName) { return WithExtension(fileName
 
 }  // namespace
 
-QUrl HelpUrl(const QString& keyword, const QString& programFolder) {
-    QString page = keyword;
-    if (page.startsWith(kHelpPrefix)) page = page.mid(static_cast<qsizetype>(std::string(kHelpPrefix).size()));
-    const QDir beside(QDir(programFolder).filePath("help"));
-    const QDir base = beside.exists() ? beside : QDir(QDir::current().filePath("help"));
-    return QUrl::fromLocalFile(base.absoluteFilePath(page));
-}
-
 // ---------------------------------------------------------------- creation
 
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
       document_(std::make_unique<ProjectDocument>()),
-      programFolder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder),
-      urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      programFolder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {
     setObjectName("mainWindow");
     asker_ = std::make_unique<QtAsker>(this);
     BuildFileMenu();
     BuildRunMenu();
+    BuildGraphicsMenu();
     BuildUtilityMenu();
     BuildHelpMenu();
 
@@ -148,6 +140,17 @@ void MainWindow::BuildRunMenu() {
     runFlatBridgeAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
 }
 
+void MainWindow::BuildGraphicsMenu() {
+    graphicsMenu_ = menuBar()->addMenu("&Graphics");
+    graphicsMenu_->setObjectName("graphicsMenu");
+    plotInputAction_ = graphicsMenu_->addAction("Plot &Input data", this, &MainWindow::onPlotInput);
+    plotInputAction_->setObjectName("plotInputAction");
+    plotProfileAction_ = graphicsMenu_->addAction("Plot &Results-Profile", this, &MainWindow::onPlotProfile);
+    plotProfileAction_->setObjectName("plotProfileAction");
+    plotSpreadAction_ = graphicsMenu_->addAction("Plot Results-&Spread", this, &MainWindow::onPlotSpread);
+    plotSpreadAction_->setObjectName("plotSpreadAction");
+}
+
 // Help: the menu and F1, which opens the page of the focused control.
 void MainWindow::BuildHelpMenu() {
     helpMenu_ = menuBar()->addMenu("&Help");
@@ -191,12 +194,17 @@ void MainWindow::EnableProjectCommands(bool enabled) {
     profileGradeAction_->setEnabled(enabled);
     drainageAreaAction_->setEnabled(enabled);
     curveFittingAction_->setEnabled(enabled);
+    graphicsMenu_->menuAction()->setEnabled(enabled);
+    plotInputAction_->setEnabled(enabled);
 }
 
 void MainWindow::EnableResultsCommands() {
     const Project* designed = document_->Designed();
     saveResultsAction_->setEnabled(designed && designed->LocationMethod != 2);
     saveReportAction_->setEnabled(designed != nullptr);
+    // The results plots draw the designed project.
+    plotProfileAction_->setEnabled(designed != nullptr);
+    plotSpreadAction_->setEnabled(designed != nullptr);
 }
 
 void MainWindow::PushToHistory(const QString& fileName) {
@@ -256,6 +264,7 @@ void MainWindow::NewProject() {
     }
     document_->SetFileName(kNoName);
     document_->SetModified(false);
+    if (scaleDialog_) scaleDialog_->ClearScales();
     SetCaption();
     EnableProjectCommands(false);
 }
@@ -277,6 +286,7 @@ void MainWindow::OpenProject(const QString& chosen) {
     document_->ClearDesigned();
     editor_->ClearOutput();
     editor_->ModelToForm();
+    if (scaleDialog_) scaleDialog_->ClearScales();
     SetCaption();
     editor_->ShowProjectTab();
     EnableProjectCommands(true);
@@ -499,7 +509,7 @@ void MainWindow::ShowCalculator(CalculatorWindow* window) {
     window->activateWindow();
 }
 
-void MainWindow::onCalculatorHelp(const QString& page) { OpenHelp(ToQ(HelpKeyword(FromQ(page)))); }
+void MainWindow::onCalculatorHelp(const QString& page) { OpenHelp(page); }
 
 void MainWindow::onProfileGrade() {
     if (document_->IsUnnamed()) onOpen();
@@ -548,24 +558,80 @@ void MainWindow::onCurveFitting() {
     ShowCalculator(curveFitCalculator_);
 }
 
+// ---------------------------------------------------------------- plots
+
+bool MainWindow::PlotProject(int kind) {
+    if (kind == kPlotInput && document_->IsUnnamed()) {
+        onOpen();
+        if (document_->IsUnnamed()) return false;
+    }
+    // The form is read as for a run: a field that does not convert stops here.
+    std::unique_ptr<Project> plotted = editor_->ProjectForRun();
+    if (kind != kPlotInput) {
+        // The results plots draw a copy of the designed project: the report
+        // and the results stay as the run left them.
+        const Project* designed = document_->Designed();
+        if (!designed) ReportError(kNotDesignMessage);
+        plotted = std::make_unique<Project>(*designed);
+    }
+    if (!plotWindow_) plotWindow_ = new PlotWindow(this);
+    if (!scaleDialog_) scaleDialog_ = new ScaleDialog(this);
+    GraphicPanel* panel = plotWindow_->Panel();
+    panel->Clear();
+    scaleDialog_->ClearHorizontal();
+
+    PlotSettings settings;
+    PreparePlot(*plotted, kind, settings);
+    if (scaleDialog_->HorizontalIsEmpty()) {
+        const PlotScales defaults =
+            DefaultPlotScales(settings, plotWindow_->width(), plotWindow_->height(), plotWindow_->logicalDpiX());
+        scaleDialog_->SetDefaults(defaults.H, defaults.V);
+    }
+    if (scaleDialog_->exec() != QDialog::Accepted) {
+        plotted->RunError = 1;
+        return false;
+    }
+    FinishPlot(*plotted, scaleDialog_->HorizontalScale(), scaleDialog_->VerticalScale(), settings, panel->Drawing());
+    panel->SetYDivisor(settings.YDivisor);
+    plotWindow_->show();
+    plotWindow_->raise();
+    plotWindow_->activateWindow();
+    panel->FitAll();
+    return true;
+}
+
+void MainWindow::onPlotInput() {
+    Guard([this] { PlotProject(kPlotInput); });
+}
+
+void MainWindow::onPlotProfile() {
+    Guard([this] { PlotProject(kPlotProfile); });
+}
+
+void MainWindow::onPlotSpread() {
+    Guard([this] { PlotProject(kPlotSpread); });
+}
+
 // ---------------------------------------------------------------- help
 
-void MainWindow::OpenHelp(const QString& keyword) { urlOpener_(HelpUrl(keyword, programFolder_)); }
-
-void MainWindow::onHowToUseHelp() { OpenHelp(kHowToUseHelp); }
-
-void MainWindow::onHelpContents() { OpenHelp(kHelpContents); }
-
-void MainWindow::onHelpKey() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        const QVariant kw = w->property("helpKeyword");
-        if (kw.isValid() && !kw.toString().isEmpty()) {
-            OpenHelp(kw.toString());
-            return;
-        }
+// One help window, found beside the program or in its installed data
+// folder; it stays open beside the main window.
+void MainWindow::OpenHelp(const QString& page) {
+    // A window that found no pages looks again: they may have been restored.
+    if (help_ && help_->helpFolder().isEmpty()) {
+        delete help_;
+        help_ = nullptr;
     }
-    OpenHelp(kHelpContents);
+    if (!help_) help_ = new HelpWindow(QString(), this);
+    help_->showPage(page);
 }
+
+void MainWindow::onHowToUseHelp() { OpenHelp(kHelpHowToPage); }
+
+void MainWindow::onHelpContents() { OpenHelp(kHelpContentsPage); }
+
+// F1: the page of the focused control, of the current column on a grid.
+void MainWindow::onHelpKey() { OpenHelp(HelpPageForWidget(QApplication::focusWidget(), document_->Typed())); }
 
 void MainWindow::onAbout() {
     if (!about_) about_ = new AboutDialog(false, this);

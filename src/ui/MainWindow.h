@@ -15,7 +15,6 @@
 
 class QAction;
 class QMenu;
-class QUrl;
 
 namespace vorla {
 
@@ -27,13 +26,12 @@ class FlatBridgeCalculator;
 class InletCalculator;
 class ProfileGradeCalculator;
 class SpreadCalculator;
+class HelpWindow;
+class PlotWindow;
+class ScaleDialog;
 class ProjectDocument;
 class ProjectEditor;
 class QtAsker;
-
-// The page a help keyword names ("HTML/MH3017.html"), under the folder
-// "help" of the program folder when it has one, else of the working folder.
-QUrl HelpUrl(const QString& keyword, const QString& programFolder);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -54,6 +52,11 @@ public:
     // The Output tab's text as a text file (".txt" added when the name has
     // no extension).
     void SaveReport(const QString& fileName);
+    // The Graphics commands: asks the plotting scales, then draws the plot
+    // (kPlotInput from the form, kPlotProfile or kPlotSpread from the last
+    // designed project) in the plot window and shows it. False when the
+    // scale dialog was cancelled.
+    bool PlotProject(int kind);
     // Unsaved changes: asks Save, Discard or Cancel; true unless the user
     // cancelled (or the save failed or was cancelled).
     bool MaybeSaveChanges();
@@ -73,8 +76,15 @@ public:
     // Where the history file is read and written.
     void SetHistoryPath(const QString& path);
     const QString& HistoryPath() const { return historyPath_; }
-    // How help pages are opened (default: the desktop's browser).
-    void SetUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
+    // The plot window and the scale dialog, created by the first plot
+    // command (null before).
+    PlotWindow* Plot() const { return plotWindow_; }
+    ScaleDialog* Scales() const { return scaleDialog_; }
+    // The help window, created by the first help command (null before).
+    HelpWindow* Help() const { return help_; }
+    // Shows a help page ("MH3017.html" or "HTML/MH3017.html") in the help
+    // window: every help command and F1 end here.
+    void OpenHelp(const QString& page);
     // The splash window, destroyed one second after the main window shows.
     void SetSplash(AboutDialog* splash) { splash_ = splash; }
 
@@ -91,6 +101,10 @@ public slots:
     // Run menu.
     void onRunPavement();
     void onRunFlatBridge();
+    // Graphics menu.
+    void onPlotInput();
+    void onPlotProfile();
+    void onPlotSpread();
     // Help menu and F1.
     void onHowToUseHelp();
     void onHelpContents();
@@ -114,12 +128,12 @@ protected:
 private:
     void BuildFileMenu();
     void BuildRunMenu();
+    void BuildGraphicsMenu();
     void BuildHelpMenu();
 
     // Runs a command; a raised error is shown in the error box.
     void Guard(const std::function<void()>& command);
     void ShowError(const QString& text);
-    void OpenHelp(const QString& keyword);
 
     void SetCaption();
     void EnableProjectCommands(bool enabled);  // the Run menu: a project with a file name
@@ -136,7 +150,9 @@ private:
     QString historyPath_;
     HistoryList history_;
     std::string fixedTimeStamp_;
-    std::function<void(const QUrl&)> urlOpener_;
+    HelpWindow* help_ = nullptr;
+    PlotWindow* plotWindow_ = nullptr;
+    ScaleDialog* scaleDialog_ = nullptr;
     AboutDialog* splash_ = nullptr;
     AboutDialog* about_ = nullptr;
     bool splashTimerStarted_ = false;
@@ -169,6 +185,10 @@ private:
     ProfileGradeCalculator* profileGradeCalculator_ = nullptr;
     DrainageCalculator* drainageCalculator_ = nullptr;
     CurveFitCalculator* curveFitCalculator_ = nullptr;
+    QMenu* graphicsMenu_ = nullptr;
+    QAction* plotInputAction_ = nullptr;
+    QAction* plotProfileAction_ = nullptr;
+    QAction* plotSpreadAction_ = nullptr;
 };
 
 }  // namespace vorla

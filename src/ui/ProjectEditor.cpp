@@ -19,9 +19,11 @@
 #include "hydraulics/InletCatalog.h"
 #include "model/Error.h"
 #include "model/Format.h"
+#include "ui/HelpTopics.h"
 #include "ui/ProjectDocument.h"
 #include "ui/ProjectGrid.h"
 #include "ui/UiText.h"
+#include "ui/UnitLabels.h"
 
 namespace vorla {
 
@@ -124,56 +126,6 @@ QWidget* Scrollable(QWidget* page, QWidget* parent) {
     area->setWidget(page);
     return area;
 }
-
-// The status-bar text and help page of a grid column; `when` null: always.
-struct ColumnHint {
-    C grid;
-    int column;
-    bool (*when)(const Project&);
-    const char* text;
-    const char* help;
-};
-bool CurveKMethod(const Project& p) { return p.ProfileMethod == 1; }
-bool CurveLengthMethod(const Project& p) { return p.ProfileMethod == 2; }
-bool FittedMethod(const Project& p) { return p.ProfileMethod == 3; }
-bool GivenInlets(const Project& p) { return p.LocationMethod == 2; }
-bool PlacedInlets(const Project& p) { return p.LocationMethod != 2; }
-const ColumnHint kColumnHints[] = {
-    {C::ProfileGrid, 1, nullptr, "Station of the PI point in ft (m), Sta. 14+00 enter as 1400", "HTML/MH3017.html"},
-    {C::ProfileGrid, 2, nullptr, "Elevation of PI point in ft (m)", "HTML/MH3018.html"},
-    {C::ProfileGrid, 3, CurveKMethod, "Vertical curve rate of curvature in ft (m), first one and last one 0.0)",
-     "HTML/MH3019.html"},
-    {C::ProfileGrid, 3, CurveLengthMethod, "Enter curve length in ft (m), first one and last one 0.0",
-     "HTML/MH3052.html"},
-    {C::ProfileGrid, 3, FittedMethod, "Enter 1 if the point is in tangent, enter 2 if point is in curve",
-     "HTML/MH3053.html"},
-    {C::SuperGrid, 1, nullptr, "Station where the cross slope begin to change linearly, ft (m)", "HTML/MH3100.html"},
-    {C::SuperGrid, 2, nullptr, "Cross slope at the station", "HTML/MH3101.html"},
-    {C::DrainageGrid, 1, nullptr, "Drainage subdivision ENDING station in ft (m), <F1> for more detials",
-     "HTML/MH3020.html"},
-    {C::DrainageGrid, 2, nullptr, "Width of pavement that drain to the gutter in ft (m)", "HTML/MH3021.html"},
-    {C::DrainageGrid, 3, nullptr, "Pavement runoff coefficient", "HTML/MH3022.html"},
-    {C::DrainageGrid, 4, nullptr, "Width of the area outside of the pavement that drain to the gutter in ft (m)",
-     "HTML/MH3023.html"},
-    {C::DrainageGrid, 5, nullptr, "Runoff coefficient of the area outside of the pavement", "HTML/MH3024.html"},
-    {C::DrainageGrid, 6, nullptr, "Drainage area of the point inflow in ft^2/1000 (m^2/1000)", "HTML/MH3027.html"},
-    {C::DrainageGrid, 7, nullptr, "Runoff coefficient of the point inflow drainage area", "HTML/MH3028.html"},
-    {C::InletTypeGrid, 1, nullptr, "Inlet type ID, use pick list to select", "HTML/MH3032.html"},
-    {C::InletTypeGrid, 2, nullptr, "Length of the grate in the flow direction in ft (m)", "HTML/MH3033.html"},
-    {C::InletTypeGrid, 3, nullptr, "Width of the grate perpendicular to flow direction in ft (m)", "HTML/MH3034.html"},
-    {C::InletTypeGrid, 4, nullptr, "Curb opening length in ft (m). Enter 0 if not applicable", "HTML/MH3035.html"},
-    {C::InletTypeGrid, 5, nullptr, "Curb opening height in ft (m). Enter 0 if not applicable", "HTML/MH3036.html"},
-    {C::InletGrid, 1, GivenInlets, "Inlet station starting from lower station, in ft (m)", "HTML/MH3037.html"},
-    {C::InletGrid, 1, PlacedInlets, "Inlet type number", "HTML/MH3038.html"},
-    {C::InletGrid, 2, GivenInlets, "Inlet type number", "HTML/MH3038.html"},
-    {C::InletGrid, 2, PlacedInlets, "Inlet discharge/Tc", "HTML/MH3039.html"},
-    {C::InletGrid, 3, nullptr, "Inlet discharge/Tc", "HTML/MH3039.html"},
-    {C::TcGrid, 1, nullptr, "Slope of the area outside the pavement that drain to the gutter", "HTML/MH3035.html"},
-    {C::TcGrid, 2, nullptr, "Manning's roughness of the area outside the pavement", "HTML/MH3026.html"},
-    {C::TcGrid, 3, nullptr, "Flow path length in feet (m) of the point inflow area", "HTML/MH3029.html"},
-    {C::TcGrid, 4, nullptr, "Ground slope of the point inflow area", "HTML/MH3030.html"},
-    {C::TcGrid, 5, nullptr, "Manning's roughness of the point inflow area", "HTML/MH3031.html"},
-};
 
 std::size_t Index(C control) { return static_cast<std::size_t>(control); }
 
@@ -283,14 +235,26 @@ void ProjectEditor::AddEditRow(QFormLayout* form, FormControl control, QWidget* 
     const EditDef& def = *std::find_if(std::begin(kEdits), std::end(kEdits),
                                        [control](const EditDef& d) { return d.control == control; });
     auto* label = new QLabel(def.caption, parent);
-    auto* ed = new QLineEdit(parent);
+    // The edit and its unit: "gutterWidthEdit" and "gutterWidthUnit".
+    auto* field = new QWidget(parent);
+    auto* fieldLayout = new QHBoxLayout(field);
+    fieldLayout->setContentsMargins(0, 0, 0, 0);
+    auto* ed = new QLineEdit(field);
     ed->setObjectName(def.name);
     ed->setProperty("helpKeyword", def.help);
+    auto* unit = new QLabel(field);
+    QString unitName = def.name;
+    unitName.replace("Edit", "Unit");
+    unit->setObjectName(unitName);
+    unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("mm/hr") + 4);
+    fieldLayout->addWidget(ed, 1);
+    fieldLayout->addWidget(unit);
     connect(ed, &QLineEdit::textEdited, this, &ProjectEditor::edited);
     label->setBuddy(ed);
-    form->addRow(label, ed);
+    form->addRow(label, field);
     controls_[Index(control)] = ed;
     labels_[Index(control)] = label;
+    units_[Index(control)] = unit;
 }
 
 QWidget* ProjectEditor::BuildOptionGroup(std::size_t g, QWidget* parent) {
@@ -309,6 +273,8 @@ QWidget* ProjectEditor::BuildOptionGroup(std::size_t g, QWidget* parent) {
         optionGroups_[g]->addButton(rb, def.firstCode + b);
     }
     connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::edited);
+    if (def.code == &Project::UnitOption)
+        connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::onUnitOptionClicked);
     boxLayout->addStretch(1);
     return box;
 }
@@ -492,6 +458,7 @@ void ProjectEditor::UpDateForm() {
     for (const EditDef& def : kEdits) {
         const bool visible = shown[Index(def.control)];
         edit(def.control)->setVisible(visible);
+        edit(def.control)->parentWidget()->setVisible(visible);  // with its unit
         labels_[Index(def.control)]->setVisible(visible);
     }
     idfGroup_->setVisible(shown[Index(C::K1Edit)]);
@@ -504,6 +471,7 @@ void ProjectEditor::UpDateForm() {
         inletGrid()->SetRowCount(2);
         inletGrid()->Renumber();
     }
+    ShowUnits(p);
 }
 
 void ProjectEditor::onUpdateForm() {
@@ -786,13 +754,32 @@ void ProjectEditor::onInletPicked(int index) {
 }
 
 void ProjectEditor::ShowColumnHint(ProjectGrid* g, int col) {
-    const Project& p = document_.Typed();
-    for (const ColumnHint& hint : kColumnHints) {
-        if (grid(hint.grid) != g || hint.column != col || (hint.when && !hint.when(p))) continue;
-        emit hintChanged(hint.text);
-        g->setProperty("helpKeyword", hint.help);
-        return;
+    const GridColumnHelp help = GridColumnHelpOf(GridNumberOfControl(FromQ(g->objectName())), col, document_.Typed());
+    if (help.hint) emit hintChanged(help.hint);
+}
+
+// ---------------------------------------------------------------- units
+
+void ProjectEditor::ShowUnits(const Project& p) {
+    for (const EditDef& def : kEdits) {
+        QLabel* unit = units_[Index(def.control)];
+        unit->setText(ToQ(ControlUnitText(def.name, p)));
     }
+    for (const GridDef& def : kGrids) {
+        ProjectGrid* g = grid(def.control);
+        const int number = GridNumberOfControl(def.name);
+        QStringList units{QString()};
+        for (int c = 1; c < g->ColCount(); ++c) units << ToQ(GridColumnUnitText(number, c, p));
+        g->SetUnits(units);
+    }
+}
+
+void ProjectEditor::onUnitOptionClicked(int unitOption) {
+    // The units follow the button at once; the project takes the option when
+    // the form is updated.
+    auto options = std::make_unique<Project>(document_.Typed());
+    options->UnitOption = static_cast<std::uint8_t>(unitOption);
+    ShowUnits(*options);
 }
 
 }  // namespace vorla

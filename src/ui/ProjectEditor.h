@@ -109,12 +109,16 @@ private:
     void onTabEntered(QWidget* tab);
     void SetRowsFromCount(ProjectGrid* grid, FormControl countEdit);
     void ShowColumnHint(ProjectGrid* grid, int col);
+    // The unit beside every edit and in every grid heading, for the options of p.
+    void ShowUnits(const Project& p);
+    void onUnitOptionClicked(int unitOption);
     void ClearEdits();
 
     ProjectDocument& document_;
 
     std::array<QWidget*, kFormControlCount> controls_{};
     std::array<QLabel*, kFormControlCount> labels_{};
+    std::array<QLabel*, kFormControlCount> units_{};  // the unit beside each edit
     std::array<QButtonGroup*, 7> optionGroups_{};  // by the table of option groups
 
     QWidget* projectTab_ = nullptr;

@@ -76,6 +76,7 @@ void ProjectGrid::SetHeadings(const QStringList& first, const QStringList& secon
     for (int c = 0; c < columnCount(); ++c) {
         QString text = c < first_.size() ? first_[c] : QString();
         if (fixedRows_ > 1) text += "\n" + (c < second_.size() ? second_[c] : QString());
+        if (c < units_.size() && !units_[c].isEmpty()) text += " (" + units_[c] + ")";
         labels << text;
     }
     setHorizontalHeaderLabels(labels);
@@ -87,6 +88,17 @@ void ProjectGrid::SetHeading(int col, const QString& first, const QString& secon
     first_[col] = first;
     second_[col] = second;
     SetHeadings(first_, second_);
+}
+
+void ProjectGrid::SetUnits(const QStringList& units) {
+    if (units == units_) return;
+    units_ = units;
+    SetHeadings(first_, second_);
+}
+
+QString ProjectGrid::HeadingText(int col) const {
+    const QTableWidgetItem* it = horizontalHeaderItem(col);
+    return it ? it->text() : QString();
 }
 
 QString ProjectGrid::Heading(int col) const {

@@ -36,6 +36,11 @@ public:
     void SetHeadings(const QStringList& first, const QStringList& second = {});
     void SetHeading(int col, const QString& first, const QString& second = {});
     QString Heading(int col) const;
+    // The unit of each column, shown after the last heading row's caption
+    // ("Station (ft)"); an empty unit shows the caption alone.
+    void SetUnits(const QStringList& units);
+    // The heading as shown, units included, rows joined by a new line.
+    QString HeadingText(int col) const;
 
     // Column 0 of every data row := 1, 2, ...
     void Renumber();
@@ -77,7 +82,7 @@ private:
     int fixedRows_;
     int maxDataRows_;
     bool updating_ = false;
-    QStringList first_, second_;
+    QStringList first_, second_, units_;
 };
 
 }  // namespace vorla

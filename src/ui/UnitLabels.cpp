@@ -15,15 +15,15 @@ struct NamedUnit {
 
 // RainEd is decided by the rainfall option, below.
 constexpr std::array<NamedUnit, 9> kEditUnits = {{
-    {"XSlopeEd", UnitKind::Slope},
-    {"GXSlopeEd", UnitKind::Slope},
-    {"GWEd", UnitKind::Length},
-    {"SpreadEd", UnitKind::Length},
-    {"K1Ed", UnitKind::Intensity},
-    {"K2Ed", UnitKind::Time},
-    {"SumpQEd", UnitKind::Discharge},
-    {"nEd", UnitKind::None},
-    {"InterceptEd", UnitKind::None},
+    {"crossSlopeEdit", UnitKind::Slope},
+    {"gutterSlopeEdit", UnitKind::Slope},
+    {"gutterWidthEdit", UnitKind::Length},
+    {"spreadEdit", UnitKind::Length},
+    {"idfK1Edit", UnitKind::Intensity},
+    {"idfK2Edit", UnitKind::Time},
+    {"sumpDischargeEdit", UnitKind::Discharge},
+    {"manningEdit", UnitKind::None},
+    {"interceptEdit", UnitKind::None},
 }};
 
 UnitKind InletValueUnit(const Project& p) {
@@ -60,7 +60,7 @@ std::string WithUnit(std::string_view caption, UnitKind kind, int system) {
 }
 
 UnitKind UnitOfControl(std::string_view objectName, const Project& project) {
-    if (objectName == "RainEd") return project.RainfallOption == 2 ? UnitKind::Time : UnitKind::Intensity;
+    if (objectName == "rainEdit") return project.RainfallOption == 2 ? UnitKind::Time : UnitKind::Intensity;
     for (const NamedUnit& e : kEditUnits)
         if (e.name == objectName) return e.kind;
     return UnitKind::None;

@@ -35,8 +35,8 @@ std::string UnitText(UnitKind kind, int system);
 // no unit: WithUnit("Station", Length, 2) == "Station (m)".
 std::string WithUnit(std::string_view caption, UnitKind kind, int system);
 
-// The unit kind of an edit of the main window, by object name ("GWEd",
-// "RainEd", ...). "RainEd" holds an intensity or, with `RainfallOption` 2,
+// The unit kind of an edit of the main window, by object name
+// ("gutterWidthEdit", "rainEdit", ...). "rainEdit" holds an intensity or, with `RainfallOption` 2,
 // a time of concentration. Unknown names give None.
 UnitKind UnitOfControl(std::string_view objectName, const Project& project);
 // The unit kind of a grid column (grids numbered as in HelpTopics.h). The

@@ -67,13 +67,17 @@ std::unique_ptr<Project> Options(int location, int runoff, int profile, int rain
 }
 
 const QStringList kControls = [] {
-    QStringList names = {"ProjectEd", "RainEd", "nPIEd", "nDrainEd", "nOGInletEd", "nTypeEd", "XSlopeEd",
-                         "nEd", "GXSlopeEd", "GWEd", "SpreadEd", "InterceptEd", "K1Ed", "K2Ed", "K3Ed",
-                         "SumpTypeEd", "SumpQEd", "ComboBox1", "LocationMethod", "RunoffMethod",
+    QStringList names = {"projectEdit", "rainEdit", "piCountEdit", "drainCountEdit", "inletCountEdit", "typeCountEdit", "crossSlopeEdit",
+                         "manningEdit", "gutterSlopeEdit", "gutterWidthEdit", "spreadEdit", "interceptEdit", "idfK1Edit", "idfK2Edit", "idfK3Edit",
+                         "sumpTypeEdit", "sumpDischargeEdit", "inletPicker", "LocationMethod", "RunoffMethod",
                          "ProfileMethod", "CrossSlopeOption", "UnitOption", "RainfallOption",
                          "RainfallInputOption"};
-    for (int n = 1; n <= 18; ++n) names << QString("RadioButton%1").arg(n);
-    for (int n = 1; n <= 6; ++n) names << QString("StringGrid%1").arg(n);
+    names << "computerLocationsButton" << "givenLocationsButton" << "oneByOneLocationsButton"
+          << "givenDischargeButton" << "rainfallButton" << "kinematicWaveButton" << "curveKButton"
+          << "curveLengthButton" << "curveFittingButton" << "constantCrossSlopeButton" << "variedCrossSlopeButton"
+          << "englishUnitsButton" << "metricOutputButton" << "metricUnitsButton" << "intensityButton"
+          << "idfCurveButton" << "constantRainfallButton" << "variedRainfallButton";
+    names << "profileGrid" << "superGrid" << "drainageGrid" << "inletTypeGrid" << "inletGrid" << "tcGrid";
     return names;
 }();
 
@@ -101,19 +105,21 @@ private slots:
         QCOMPARE(vorla::HelpPageOfKeyword("HTML/MH3017.html"), std::string("MH3017.html"));
         QCOMPARE(vorla::HelpPageOfKeyword("MH3017.html"), std::string("MH3017.html"));
         QCOMPARE(vorla::HelpKeyword("gethelp.html"), std::string("HTML/gethelp.html"));
-        QCOMPARE(vorla::HelpPageOfControl("RadioButton13"), std::string("MH2940_1.html"));
-        QCOMPARE(vorla::HelpPageOfControl("RadioButton14"), std::string("MH2940.html"));
-        QCOMPARE(vorla::HelpPageOfControl("K2Ed"), std::string("MH3008.html"));
-        QCOMPARE(vorla::HelpPageOfControl("SumpQEd"), std::string("MH3044.html"));
+        QCOMPARE(vorla::HelpPageOfControl("metricOutputButton"), std::string("MH2940_1.html"));
+        QCOMPARE(vorla::HelpPageOfControl("metricUnitsButton"), std::string("MH2940.html"));
+        QCOMPARE(vorla::HelpPageOfControl("idfK2Edit"), std::string("MH3008.html"));
+        QCOMPARE(vorla::HelpPageOfControl("sumpDischargeEdit"), std::string("MH3044.html"));
         QVERIFY(vorla::HelpPageOfControl("Button1").empty());
 
         // Each grid has its own default page, also for column 0.
         const auto p = Options(2, 2, 1, 1, 0);
+        const std::vector<std::string> kGridNames = {"profileGrid", "superGrid", "drainageGrid",
+                                                     "inletTypeGrid", "inletGrid", "tcGrid"};
         const std::vector<std::string> defaults = {"MH3017.html", "MH3100.html", "MH3020.html",
                                                    "MH3032.html", "MH3037.html", "MH3025.html"};
         for (int grid = 1; grid <= 6; ++grid) {
             QCOMPARE(vorla::GridDefaultHelpPage(grid), defaults[static_cast<std::size_t>(grid - 1)]);
-            QCOMPARE(vorla::HelpPageOfControl("StringGrid" + std::to_string(grid)), defaults[static_cast<std::size_t>(grid - 1)]);
+            QCOMPARE(vorla::HelpPageOfControl(kGridNames[static_cast<std::size_t>(grid - 1)]), defaults[static_cast<std::size_t>(grid - 1)]);
             const vorla::GridColumnHelp c0 = vorla::GridColumnHelpOf(grid, 0, *p);
             QVERIFY(c0.hint == nullptr);
             QCOMPARE(c0.page, defaults[static_cast<std::size_t>(grid - 1)]);
@@ -289,16 +295,16 @@ private slots:
         QWidget form;
         auto* layout = new QVBoxLayout(&form);
         auto* gw = new QLineEdit(&form);
-        gw->setObjectName("GWEd");
+        gw->setObjectName("gutterWidthEdit");
         auto* tc = new QTableWidget(3, 6, &form);
-        tc->setObjectName("StringGrid6");
+        tc->setObjectName("tcGrid");
         auto* types = new QTableWidget(3, 6, &form);
-        types->setObjectName("StringGrid4");
+        types->setObjectName("inletTypeGrid");
         auto* group = new QGroupBox("Rainfall Option", &form);
         group->setProperty("helpKeyword", "HTML/MH2920.html");
         auto* unnamed = new QRadioButton("Input intensity", group);
         auto* metricOut = new QRadioButton("English input, Metric output", &form);
-        metricOut->setObjectName("RadioButton13");
+        metricOut->setObjectName("metricOutputButton");
         auto* other = new QLineEdit(&form);
         for (QWidget* w : std::initializer_list<QWidget*>{gw, tc, types, group, metricOut, other}) layout->addWidget(w);
 
@@ -325,19 +331,19 @@ private slots:
             const char* units[3];  // UnitOption 0, 1, 2
         };
         const std::vector<Case> cases = {
-            {"GWEd", 1, 2, 2, 1, {"ft", "ft", "m"}},
-            {"SpreadEd", 1, 2, 2, 1, {"ft", "ft", "m"}},
-            {"XSlopeEd", 1, 2, 2, 1, {"ft/ft", "ft/ft", "m/m"}},
-            {"GXSlopeEd", 1, 2, 2, 1, {"ft/ft", "ft/ft", "m/m"}},
-            {"RainEd", 1, 2, 2, 1, {"in/hr", "in/hr", "mm/hr"}},
-            {"RainEd", 1, 2, 2, 2, {"min", "min", "min"}},
-            {"K1Ed", 1, 3, 2, 1, {"in/hr", "in/hr", "mm/hr"}},
-            {"K2Ed", 1, 3, 2, 1, {"min", "min", "min"}},
-            {"K3Ed", 1, 3, 2, 1, {"", "", ""}},
-            {"SumpQEd", 1, 1, 2, 1, {"cfs", "cfs", "cms"}},
-            {"nEd", 1, 2, 2, 1, {"", "", ""}},
-            {"InterceptEd", 1, 2, 2, 1, {"", "", ""}},
-            {"nPIEd", 1, 2, 2, 1, {"", "", ""}},
+            {"gutterWidthEdit", 1, 2, 2, 1, {"ft", "ft", "m"}},
+            {"spreadEdit", 1, 2, 2, 1, {"ft", "ft", "m"}},
+            {"crossSlopeEdit", 1, 2, 2, 1, {"ft/ft", "ft/ft", "m/m"}},
+            {"gutterSlopeEdit", 1, 2, 2, 1, {"ft/ft", "ft/ft", "m/m"}},
+            {"rainEdit", 1, 2, 2, 1, {"in/hr", "in/hr", "mm/hr"}},
+            {"rainEdit", 1, 2, 2, 2, {"min", "min", "min"}},
+            {"idfK1Edit", 1, 3, 2, 1, {"in/hr", "in/hr", "mm/hr"}},
+            {"idfK2Edit", 1, 3, 2, 1, {"min", "min", "min"}},
+            {"idfK3Edit", 1, 3, 2, 1, {"", "", ""}},
+            {"sumpDischargeEdit", 1, 1, 2, 1, {"cfs", "cfs", "cms"}},
+            {"manningEdit", 1, 2, 2, 1, {"", "", ""}},
+            {"interceptEdit", 1, 2, 2, 1, {"", "", ""}},
+            {"piCountEdit", 1, 2, 2, 1, {"", "", ""}},
             {"1:1", 1, 2, 2, 1, {"ft", "ft", "m"}},
             {"1:3", 1, 2, 1, 1, {"ft", "ft", "m"}},
             {"1:3", 1, 2, 3, 1, {"", "", ""}},

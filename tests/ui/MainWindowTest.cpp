@@ -1,5 +1,6 @@
 // The editing surface: which tabs and controls the option codes show, the
-// grids' rows, the "Input error: " messages, the picker, hints and help.
+// grids' rows, the "Input error: " messages, the picker, hints, help (F1 on
+// every edit and grid column), the units on screen and the about window.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,18 +11,21 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QUrl>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
 #include "ModalDriver.h"
 #include "model/Error.h"
-#include "ui/ProjectGrid.h"
+#include "ui/AboutDialog.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/ProjectEditor.h"
+#include "ui/ProjectGrid.h"
 
-using vorla::ProjectGrid;
+using vorla::HelpWindow;
 using vorla::MainWindow;
+using vorla::ProjectGrid;
 using vorla::ProjectEditor;
 
 namespace {
@@ -71,7 +75,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     std::unique_ptr<MainWindow> w_;
-    QList<QUrl> opened_;
 
 private slots:
     void initTestCase() {
@@ -82,8 +85,6 @@ private slots:
     void init() {
         w_ = std::make_unique<MainWindow>(dir_.path());
         w_->SetHistoryPath(dir_.filePath("HISTORY.HST"));
-        opened_.clear();
-        w_->SetUrlOpener([this](const QUrl& url) { opened_ << url; });
     }
     void cleanup() { w_.reset(); }
 
@@ -338,9 +339,11 @@ private slots:
         g1->setCurrentCell(0, 1);
         QCOMPARE(w.statusBar()->currentMessage(),
                  QString("Station of the PI point in ft (m), Sta. 14+00 enter as 1400"));
+        QVERIFY(w.Help() == nullptr);
         w.onHelpKey();
-        QCOMPARE(opened_.size(), 1);
-        QVERIFY(opened_.back().toLocalFile().endsWith("/help/MH3017.html"));
+        QVERIFY(w.Help() && w.Help()->isVisible());
+        QCOMPARE(w.Help()->currentPage(), QString("MH3017.html"));
+        QVERIFY(w.Help()->currentPageFound());
 
         // Column 3 follows the profile method.
         Check(w, "curveFittingButton");
@@ -352,11 +355,171 @@ private slots:
         // An edit's own page; the Help menu's pages.
         Child<QLineEdit>(&w, "piCountEdit")->setFocus();
         w.onHelpKey();
-        QVERIFY(opened_.back().toLocalFile().endsWith("/help/MH3009.html"));
+        QCOMPARE(w.Help()->currentPage(), QString("MH3009.html"));
+        HelpWindow* help = w.Help();
         w.onHelpContents();
-        QVERIFY(opened_.back().toLocalFile().endsWith("/help/Vorla2.html"));
+        QCOMPARE(w.Help(), help);  // one window for every page
+        QCOMPARE(w.Help()->currentPage(), QString("Vorla2.html"));
         w.onHowToUseHelp();
-        QVERIFY(opened_.back().toLocalFile().endsWith("/help/gethelp.html"));
+        QCOMPARE(w.Help()->currentPage(), QString("gethelp.html"));
+        QVERIFY(w.Help()->currentPageFound());
+    }
+
+    // F1 pressed on each edit and in each grid column opens that input's
+    // page in the help window.
+    void f1OnEveryEditAndGridColumn() {
+        MainWindow& w = *w_;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QMap<QString, QString> editPages = {
+            {"projectEdit", "MH2900.html"},     {"rainEdit", "MH3006.html"},
+            {"idfK1Edit", "MH3008.html"},       {"idfK2Edit", "MH3008.html"},
+            {"idfK3Edit", "MH3008.html"},       {"piCountEdit", "MH3009.html"},
+            {"drainCountEdit", "MH3010.html"},  {"inletCountEdit", "MH3011.html"},
+            {"typeCountEdit", "MH3016.html"},   {"crossSlopeEdit", "MH3012.html"},
+            {"manningEdit", "MH3015.html"},     {"gutterSlopeEdit", "MH3013.html"},
+            {"gutterWidthEdit", "MH3014.html"}, {"spreadEdit", "MH3041.html"},
+            {"interceptEdit", "MH3050.html"},   {"sumpTypeEdit", "MH3043.html"},
+            {"sumpDischargeEdit", "MH3044.html"},
+        };
+        // Column 0 opens the grid's own page.
+        struct GridCase {
+            const char* grid;
+            QStringList pages;  // by column
+        };
+        const QList<GridCase> kinematic = {
+            {"profileGrid", {"MH3017.html", "MH3017.html", "MH3018.html", "MH3019.html"}},
+            {"superGrid", {"MH3100.html", "MH3100.html", "MH3101.html"}},
+            {"drainageGrid", {"MH3020.html", "MH3020.html", "MH3021.html", "MH3022.html", "MH3023.html",
+                              "MH3024.html", "MH3027.html", "MH3028.html"}},
+            {"tcGrid", {"MH3025.html", "MH3025.html", "MH3026.html", "MH3029.html", "MH3030.html", "MH3031.html"}},
+            {"inletTypeGrid", {"MH3032.html", "MH3032.html", "MH3033.html", "MH3034.html", "MH3035.html",
+                               "MH3036.html"}},
+            {"inletGrid", {"MH3037.html", "MH3037.html", "MH3038.html"}},
+        };
+        const QList<GridCase> givenQ = {
+            {"profileGrid", {"MH3017.html", "MH3017.html", "MH3018.html", "MH3052.html"}},
+            {"inletGrid", {"MH3037.html", "MH3037.html", "MH3038.html", "MH3039.html"}},
+        };
+        const QList<GridCase> placed = {
+            {"profileGrid", {"MH3017.html", "MH3017.html", "MH3018.html", "MH3053.html"}},
+            {"inletGrid", {"MH3037.html", "MH3038.html"}},
+        };
+        struct Setup {
+            QStringList radios;
+            QList<GridCase> grids;
+        };
+        const QList<Setup> setups = {
+            {{"givenLocationsButton", "kinematicWaveButton", "curveKButton", "variedCrossSlopeButton"}, kinematic},
+            {{"givenLocationsButton", "givenDischargeButton", "curveLengthButton", "constantCrossSlopeButton"}, givenQ},
+            {{"computerLocationsButton", "rainfallButton", "curveFittingButton", "intensityButton",
+              "constantRainfallButton"}, placed},
+        };
+        auto pressF1 = [&w](QWidget* target) {
+            // The help window, once shown, is the active window.
+            w.activateWindow();
+            if (!QTest::qWaitForWindowActive(&w)) return QString("(main window not active)");
+            for (QWidget* p = target; p; p = p->parentWidget())
+                if (w.Editor()->indexOf(p) >= 0) w.Editor()->setCurrentWidget(p);
+            target->setFocus();
+            if (!target->hasFocus()) return QString("(no focus)");
+            QTest::keyClick(target, Qt::Key_F1);
+            return w.Help() ? w.Help()->currentPage() : QString("(no help window)");
+        };
+        QSet<QString> editsPressed;
+        for (const Setup& setup : setups) {
+            w.Editor()->ShowProjectTab();
+            for (const QString& r : setup.radios) Check(w, r);
+            w.Editor()->onUpdateForm();
+            for (auto it = editPages.begin(); it != editPages.end(); ++it) {
+                if (!Shown(w, it.key())) continue;
+                QCOMPARE(pressF1(Child<QLineEdit>(&w, it.key().toLatin1().constData())), it.value());
+                editsPressed << it.key();
+            }
+            for (const GridCase& g : setup.grids) {
+                auto* grid = Child<ProjectGrid>(&w, g.grid);
+                QCOMPARE(grid->ColCount(), g.pages.size());
+                for (int col = 0; col < g.pages.size(); ++col) {
+                    grid->setCurrentCell(0, col);
+                    QVERIFY2(pressF1(grid) == g.pages[col], qPrintable(QString("%1 column %2").arg(g.grid).arg(col)));
+                }
+            }
+        }
+        QCOMPARE(editsPressed.size(), editPages.size());
+        QVERIFY(w.Help()->currentPageFound());
+    }
+
+    // Every edit shows its unit beside it and every grid its units in the
+    // headings, for the unit option the buttons show; captions stay.
+    void unitsOnScreenFollowTheUnitOption() {
+        MainWindow& w = *w_;
+        Check(w, "givenLocationsButton");
+        Check(w, "rainfallButton");
+        Check(w, "intensityButton");
+        Check(w, "variedRainfallButton");
+        Check(w, "curveKButton");
+        Check(w, "variedCrossSlopeButton");
+        w.Editor()->onUpdateForm();
+        struct Case {
+            const char* unit;
+            QStringList texts;  // English, English input with metric output, metric
+        };
+        const QList<Case> edits = {
+            {"gutterWidthUnit", {"ft", "ft", "m"}},     {"spreadUnit", {"ft", "ft", "m"}},
+            {"crossSlopeUnit", {"ft/ft", "ft/ft", "m/m"}}, {"gutterSlopeUnit", {"ft/ft", "ft/ft", "m/m"}},
+            {"rainUnit", {"in/hr", "in/hr", "mm/hr"}},  {"idfK1Unit", {"in/hr", "in/hr", "mm/hr"}},
+            {"idfK2Unit", {"min", "min", "min"}},       {"sumpDischargeUnit", {"cfs", "cfs", "cms"}},
+            {"manningUnit", {"", "", ""}},              {"piCountUnit", {"", "", ""}},
+        };
+        struct HeadingCase {
+            const char* grid;
+            int col;
+            QStringList texts;
+        };
+        const QList<HeadingCase> headings = {
+            {"profileGrid", 1, {"PI Station (ft)", "PI Station (ft)", "PI Station (m)"}},
+            {"profileGrid", 3, {"Curve K-Value (ft)", "Curve K-Value (ft)", "Curve K-Value (m)"}},
+            {"drainageGrid", 2, {"Pavement\nWidth (ft)", "Pavement\nWidth (ft)", "Pavement\nWidth (m)"}},
+            {"drainageGrid", 3, {"Pavement\nRunoff C", "Pavement\nRunoff C", "Pavement\nRunoff C"}},
+            {"superGrid", 2, {"Cross Slope (ft/ft)", "Cross Slope (ft/ft)", "Cross Slope (m/m)"}},
+            {"inletTypeGrid", 4, {"Curb Open L (ft)", "Curb Open L (ft)", "Curb Open L (m)"}},
+            {"inletGrid", 1, {"Station (ft)", "Station (ft)", "Station (m)"}},
+            {"inletGrid", 3, {"Rainfall Intensity (in/hr)", "Rainfall Intensity (in/hr)",
+                              "Rainfall Intensity (mm/hr)"}},
+        };
+        const QStringList buttons = {"englishUnitsButton", "metricOutputButton", "metricUnitsButton"};
+        auto verify = [&](int option) {
+            for (const Case& c : edits)
+                QVERIFY2(Child<QLabel>(&w, c.unit)->text() == c.texts[option],
+                         qPrintable(QString("%1 under %2").arg(c.unit, buttons[option])));
+            for (const HeadingCase& h : headings)
+                QVERIFY2(Child<ProjectGrid>(&w, h.grid)->HeadingText(h.col) == h.texts[option],
+                         qPrintable(QString("%1:%2 under %3: %4").arg(h.grid).arg(h.col).arg(buttons[option],
+                             Child<ProjectGrid>(&w, h.grid)->HeadingText(h.col))));
+        };
+        // Back and forth: the units follow the button at once and stay after
+        // the form is updated.
+        for (int option : {2, 0, 1, 2}) {
+            Child<QRadioButton>(&w, buttons[option].toLatin1().constData())->click();
+            verify(option);
+            w.Editor()->onUpdateForm();
+            verify(option);
+        }
+        QCOMPARE(w.Editor()->profileGrid()->Heading(1), QString("PI Station"));
+        // A time of concentration is in minutes.
+        Check(w, "idfCurveButton");
+        w.Editor()->onUpdateForm();
+        QCOMPARE(Child<QLabel>(&w, "rainUnit")->text(), QString("min"));
+        QCOMPARE(w.Editor()->inletGrid()->HeadingText(3), QString("Tc (min)"));
+    }
+
+    void aboutShowsTheProgramVersion() {
+        vorla::AboutDialog about(false);
+        QCOMPARE(about.findChild<QLabel*>("versionLabel")->text(), QString(vorla::kVersionText));
+        const QString version = about.findChild<QLabel*>("programVersionLabel")->text();
+        QCOMPARE(version, QString("Program version " VORLA_VERSION));
+        QVERIFY(!QString(VORLA_VERSION).isEmpty());
     }
 
     void runIsRefusedForAProjectNeverSaved() {
