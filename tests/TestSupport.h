@@ -55,11 +55,18 @@ inline std::filesystem::path ScratchDir(const std::string& name) {
     return dir;
 }
 
+// The vorla-cli the tests run: the one of this build, or the one named by
+// VORLA_CLI_UNDER_TEST (./test.sh points it at the release build's).
+inline std::string CliUnderTest() {
+    const char* other = std::getenv("VORLA_CLI_UNDER_TEST");
+    return other != nullptr && *other != '\0' ? std::string(other) : std::string(VORLA_CLI);
+}
+
 // Runs vorla-cli with the arguments (each quoted here), in `workDir` when given.
 inline CliResult RunCli(const std::vector<std::string>& args, const std::string& workDir = "") {
     const auto dir = ScratchDir("cli");
     std::string command = workDir.empty() ? "" : "cd " + Quote(workDir) + " && ";
-    command += Quote(VORLA_CLI);
+    command += Quote(CliUnderTest());
     for (const std::string& a : args) command += " " + Quote(a);
     command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
     CliResult r;

@@ -1,5 +1,9 @@
 #include "model/Project.h"
 
+#include <cmath>
+
+#include "model/Error.h"
+
 namespace vorla {
 
 double ConversionFactor(Quantity kind, int system) {
@@ -36,46 +40,58 @@ void DeriveInputs(Project& p) {
     p.SumpCurbHeight = p.CurbHeight[row];
 }
 
+namespace {
+
+// Metric input in English units. A value so large that it leaves the range of
+// a double on the way stops the run as every other overflow does.
+void ToEnglish(double& value, double factor) {
+    value /= factor;
+    if (std::isinf(value)) ReportError("Floating point overflow");
+}
+
+}  // namespace
+
 void ConvertForRun(Project& p) {
     if (p.UnitOption == 2) {
         const double len = kLengthFactor;
         const bool rm2 = p.RunoffMethod == 2;
         if (rm2 && p.RainfallInputOption == 1 && p.RainfallOption == 1)
-            p.InletIntensity[1] /= kIntensityFactor;
-        if (p.RunoffMethod == 3 || (rm2 && p.RainfallOption == 2)) p.IdfK1 /= kIntensityFactor;
-        p.GutterWidth /= len;
-        p.DesignSpread /= len;
+            ToEnglish(p.InletIntensity[1], kIntensityFactor);
+        if (p.RunoffMethod == 3 || (rm2 && p.RainfallOption == 2)) ToEnglish(p.IdfK1, kIntensityFactor);
+        ToEnglish(p.GutterWidth, len);
+        ToEnglish(p.DesignSpread, len);
         for (int i = 1; i <= p.PICount && i <= kListCapacity; ++i) {
-            p.PIStation[i] /= len;
-            p.PIElevation[i] /= len;
-            if (p.ProfileMethod != 3 && i > 1 && i < p.PICount) p.CurveValue[i - 1] /= len;
+            ToEnglish(p.PIStation[i], len);
+            ToEnglish(p.PIElevation[i], len);
+            if (p.ProfileMethod != 3 && i > 1 && i < p.PICount) ToEnglish(p.CurveValue[i - 1], len);
         }
         if (p.CrossSlopeOption == 1)
-            for (int k = 1; k <= p.SuperCount && k <= kSuperCapacity; ++k) p.SuperStation[k] /= len;
+            for (int k = 1; k <= p.SuperCount && k <= kSuperCapacity; ++k) ToEnglish(p.SuperStation[k], len);
         if (p.RunoffMethod == 2 || p.RunoffMethod == 3) {
             for (int j = 1; j <= p.DrainCount && j <= kListCapacity; ++j) {
-                p.DrainStation[j] /= len;
-                p.PavementWidth[j] /= len;
-                p.AdjacentWidth[j] /= len;
-                p.InflowArea[j] = p.InflowArea[j] / len / len;
-                if (p.RunoffMethod == 3) p.InflowLength[j] /= len;
+                ToEnglish(p.DrainStation[j], len);
+                ToEnglish(p.PavementWidth[j], len);
+                ToEnglish(p.AdjacentWidth[j], len);
+                ToEnglish(p.InflowArea[j], len);  // square metres: twice
+                ToEnglish(p.InflowArea[j], len);
+                if (p.RunoffMethod == 3) ToEnglish(p.InflowLength[j], len);
             }
         }
         for (int t = 1; t <= p.TypeCount && t <= kListCapacity; ++t) {
-            p.GrateLength[t] /= len;
-            p.GrateWidth[t] /= len;
-            p.CurbLength[t] /= len;
-            p.CurbHeight[t] /= len;
+            ToEnglish(p.GrateLength[t], len);
+            ToEnglish(p.GrateWidth[t], len);
+            ToEnglish(p.CurbLength[t], len);
+            ToEnglish(p.CurbHeight[t], len);
         }
         if (p.LocationMethod == 2) {
             for (int i = 1; i <= p.InletCount && i <= kListCapacity; ++i) {
-                p.InletStation[i] /= len;
-                if (p.RunoffMethod == 1) p.InletRunoff[i] /= kDischargeFactor;
+                ToEnglish(p.InletStation[i], len);
+                if (p.RunoffMethod == 1) ToEnglish(p.InletRunoff[i], kDischargeFactor);
                 if (rm2 && p.RainfallOption == 1 && p.RainfallInputOption == 2)
-                    p.InletIntensity[i] /= kIntensityFactor;
+                    ToEnglish(p.InletIntensity[i], kIntensityFactor);
             }
         }
-        if (p.RunoffMethod == 1) p.SumpQ /= kDischargeFactor;
+        if (p.RunoffMethod == 1) ToEnglish(p.SumpQ, kDischargeFactor);
     }
     DeriveInputs(p);
 }

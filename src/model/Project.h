@@ -146,7 +146,8 @@ const char* DischargeUnit(int system);
 void DeriveInputs(Project& p);
 
 // Take the model for a run: with UnitOption 2 divide every dimensional input
-// by its factor so that the run sees English units, then derive inputs.
+// by its factor so that the run sees English units, then derive inputs. A
+// value that leaves the range of a double raises "Floating point overflow".
 void ConvertForRun(Project& p);
 
 }  // namespace vorla
