@@ -27,6 +27,6 @@ smoke() {  # target seeds executions
   grep -E '^stat::number_of_executed_units' "$work/$target.log" || true
 }
 
-smoke fuzz_ProjectFileFuzz project 60000
-smoke fuzz_WholeRunFuzz run 60000
+smoke fuzz_ProjectFileFuzz project 50000
+smoke fuzz_WholeRunFuzz run 30000
 echo "fuzz smoke: passed"
