@@ -49,6 +49,11 @@ void ToEnglish(double& value, double factor) {
     if (std::isinf(value)) ReportError("Floating point overflow");
 }
 
+// English input that the report shows in metric units.
+void FitsMetric(double value, double factor) {
+    if (std::isinf(value * factor)) ReportError("Floating point overflow");
+}
+
 }  // namespace
 
 void ConvertForRun(Project& p) {
@@ -92,6 +97,15 @@ void ConvertForRun(Project& p) {
             }
         }
         if (p.RunoffMethod == 1) ToEnglish(p.SumpQ, kDischargeFactor);
+    } else if (p.UnitOption == 1) {
+        // Only an intensity grows on its way to metric units (in/hr to mm/hr).
+        const bool rm2 = p.RunoffMethod == 2;
+        if (rm2 && p.RainfallInputOption == 1 && p.RainfallOption == 1)
+            FitsMetric(p.InletIntensity[1], kIntensityFactor);
+        if (p.RunoffMethod == 3 || (rm2 && p.RainfallOption == 2)) FitsMetric(p.IdfK1, kIntensityFactor);
+        if (p.LocationMethod == 2 && rm2 && p.RainfallOption == 1 && p.RainfallInputOption == 2)
+            for (int i = 1; i <= p.InletCount && i <= kListCapacity; ++i)
+                FitsMetric(p.InletIntensity[i], kIntensityFactor);
     }
     DeriveInputs(p);
 }

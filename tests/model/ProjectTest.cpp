@@ -177,5 +177,20 @@ TEST(ConvertForRun, ValueBeyondTheRangeOfADoubleOverflows) {
     }
 }
 
+// English input printed in metric units: only an intensity grows on the way.
+TEST(ConvertForRun, IntensityTheMetricReportCannotShowOverflows) {
+    auto p = std::make_unique<Project>();
+    p->UnitOption = 1;
+    p->RunoffMethod = 3;
+    p->IdfK1 = 1e308;
+    p->GutterWidth = 1e308;  // shown in metres: smaller
+    test::ExpectError([&] { ConvertForRun(*p); }, "Floating point overflow");
+    p->UnitOption = 0;
+    EXPECT_NO_THROW(ConvertForRun(*p));
+    p->UnitOption = 1;
+    p->RunoffMethod = 1;  // K1 is not an input of this method
+    EXPECT_NO_THROW(ConvertForRun(*p));
+}
+
 }  // namespace
 }  // namespace vorla
