@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a normal build,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer, with a short run
+# of each fuzz target; the whole runs once more against the release build's
+# vorla-cli.
 set -euo pipefail
 cd "$(dirname "$0")"
+here=$(pwd)
 scripts/install-deps.sh
 jobs=$(nproc)
 # Every test must run here: a test that would skip fails instead.
@@ -13,9 +16,17 @@ scripts/build.sh build -DVORLA_GUI=ON
 # Installed into a staging folder, the programs run from anywhere.
 scripts/check-install.sh build
 
+# The release build's vorla-cli, as users get it, gives the same reports
+# (the tests that run vorla-cli take the one VORLA_CLI_UNDER_TEST names).
+scripts/build-release.sh vorla-cli
+release_tests='^(RunCli\.(Examples|ReferenceProjects)|RandomRuns\..*)$'
+(cd build && VORLA_CLI_UNDER_TEST="$here/build-release/vorla-cli" \
+  ctest --output-on-failure -j"$jobs" --no-tests=error -R "$release_tests")
+
 # Sanitizer build (clang, which also builds the fuzz targets); no desktop program.
 scripts/build.sh build-san -DCMAKE_CXX_COMPILER=clang++ -DVORLA_SANITIZE=ON \
   -DVORLA_GUI=OFF -DVORLA_FUZZ=ON -DVORLA_BENCH=OFF
 (cd build-san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j"$jobs")
+UBSAN_OPTIONS=print_stacktrace=1 scripts/fuzz-smoke.sh build-san
 echo "All tests passed."

@@ -64,11 +64,11 @@ inline std::filesystem::path ScratchDir(const std::string& name) {
     return dir;
 }
 
-// The vorla-cli the tests run: this build's, or the one VORLA_CLI_UNDER_TEST
-// names (the release build's, say).
+// The vorla-cli the tests run: the one of this build, or the one named by
+// VORLA_CLI_UNDER_TEST (./test.sh points it at the release build's).
 inline std::string CliUnderTest() {
     const char* other = std::getenv("VORLA_CLI_UNDER_TEST");
-    return other != nullptr && *other != '\0' ? other : VORLA_CLI;
+    return other != nullptr && *other != '\0' ? std::string(other) : std::string(VORLA_CLI);
 }
 
 // Runs vorla-cli with the arguments (each quoted here), in `workDir` when given.

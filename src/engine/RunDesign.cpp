@@ -2,6 +2,7 @@
 // family, and the guard that no result of a run is an infinity or a NaN.
 #include "engine/RunDesign.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <string>
@@ -58,6 +59,22 @@ void CheckFiniteResults(const Project& p) {
                              &p.GradeIn, &p.GradeOut, &p.CurveLength, &p.CurveTurnStation,
                              &p.CurveTurnElevation})
         CheckList(*list, curves);
+
+    // The report shows slopes in percent and, with metric output, intensities
+    // in mm/hr: what it prints must be a number too.
+    const auto shown = [](double v, double factor) {
+        if (std::isinf(v * factor)) ReportError("Floating point overflow");
+    };
+    const bool metric = OutputUnitSystem(p) == kMetric;
+    const int rows = std::min(std::max(inlets, 1), static_cast<int>(p.InletSlope.size()) - 1);
+    for (int i = 0; i <= rows; ++i) {
+        shown(p.InletSlope[i], 100.0);
+        if (metric) shown(p.InletIntensity[i], kIntensityFactor);
+    }
+    if (metric) {
+        shown(p.SumpLeftIntensity, kIntensityFactor);
+        shown(p.SumpRightIntensity, kIntensityFactor);
+    }
 }
 
 void RunDesign(Project& p, int runCase, Asker& asker) {

@@ -1,5 +1,9 @@
 #include "model/Project.h"
 
+#include <cmath>
+
+#include "model/Error.h"
+
 namespace vorla {
 
 double ConversionFactor(Quantity kind, int system) {
@@ -36,46 +40,72 @@ void DeriveInputs(Project& p) {
     p.SumpCurbHeight = p.CurbHeight[row];
 }
 
+namespace {
+
+// Metric input in English units. A value so large that it leaves the range of
+// a double on the way stops the run as every other overflow does.
+void ToEnglish(double& value, double factor) {
+    value /= factor;
+    if (std::isinf(value)) ReportError("Floating point overflow");
+}
+
+// English input that the report shows in metric units.
+void FitsMetric(double value, double factor) {
+    if (std::isinf(value * factor)) ReportError("Floating point overflow");
+}
+
+}  // namespace
+
 void ConvertForRun(Project& p) {
     if (p.UnitOption == kUnitsMetric) {
         const double len = kLengthFactor;
         const bool rm2 = p.RunoffMethod == kRunoffRational;
         if (rm2 && p.RainfallInputOption == kRainfallConstant && p.RainfallOption == kRainfallIntensity)
-            p.InletIntensity[1] /= kIntensityFactor;
-        if (p.RunoffMethod == kRunoffKinematic || (rm2 && p.RainfallOption == kRainfallTc)) p.IdfK1 /= kIntensityFactor;
-        p.GutterWidth /= len;
-        p.DesignSpread /= len;
+            ToEnglish(p.InletIntensity[1], kIntensityFactor);
+        if (p.RunoffMethod == kRunoffKinematic || (rm2 && p.RainfallOption == kRainfallTc)) ToEnglish(p.IdfK1, kIntensityFactor);
+        ToEnglish(p.GutterWidth, len);
+        ToEnglish(p.DesignSpread, len);
         for (int i = 1; i <= p.PICount && i <= kListCapacity; ++i) {
-            p.PIStation[i] /= len;
-            p.PIElevation[i] /= len;
-            if (p.ProfileMethod != kProfileFitted && i > 1 && i < p.PICount) p.CurveValue[i - 1] /= len;
+            ToEnglish(p.PIStation[i], len);
+            ToEnglish(p.PIElevation[i], len);
+            if (p.ProfileMethod != kProfileFitted && i > 1 && i < p.PICount) ToEnglish(p.CurveValue[i - 1], len);
         }
         if (p.CrossSlopeOption == kCrossSlopeVaried)
-            for (int k = 1; k <= p.SuperCount && k <= kSuperCapacity; ++k) p.SuperStation[k] /= len;
+            for (int k = 1; k <= p.SuperCount && k <= kSuperCapacity; ++k) ToEnglish(p.SuperStation[k], len);
         if (p.RunoffMethod == kRunoffRational || p.RunoffMethod == kRunoffKinematic) {
             for (int j = 1; j <= p.DrainCount && j <= kListCapacity; ++j) {
-                p.DrainStation[j] /= len;
-                p.PavementWidth[j] /= len;
-                p.AdjacentWidth[j] /= len;
-                p.InflowArea[j] = p.InflowArea[j] / len / len;
-                if (p.RunoffMethod == kRunoffKinematic) p.InflowLength[j] /= len;
+                ToEnglish(p.DrainStation[j], len);
+                ToEnglish(p.PavementWidth[j], len);
+                ToEnglish(p.AdjacentWidth[j], len);
+                ToEnglish(p.InflowArea[j], len);  // square metres: twice
+                ToEnglish(p.InflowArea[j], len);
+                if (p.RunoffMethod == kRunoffKinematic) ToEnglish(p.InflowLength[j], len);
             }
         }
         for (int t = 1; t <= p.TypeCount && t <= kListCapacity; ++t) {
-            p.GrateLength[t] /= len;
-            p.GrateWidth[t] /= len;
-            p.CurbLength[t] /= len;
-            p.CurbHeight[t] /= len;
+            ToEnglish(p.GrateLength[t], len);
+            ToEnglish(p.GrateWidth[t], len);
+            ToEnglish(p.CurbLength[t], len);
+            ToEnglish(p.CurbHeight[t], len);
         }
         if (p.LocationMethod == kLocationGiven) {
             for (int i = 1; i <= p.InletCount && i <= kListCapacity; ++i) {
-                p.InletStation[i] /= len;
-                if (p.RunoffMethod == kRunoffInputQ) p.InletRunoff[i] /= kDischargeFactor;
+                ToEnglish(p.InletStation[i], len);
+                if (p.RunoffMethod == kRunoffInputQ) ToEnglish(p.InletRunoff[i], kDischargeFactor);
                 if (rm2 && p.RainfallOption == kRainfallIntensity && p.RainfallInputOption == kRainfallPerInlet)
-                    p.InletIntensity[i] /= kIntensityFactor;
+                    ToEnglish(p.InletIntensity[i], kIntensityFactor);
             }
         }
-        if (p.RunoffMethod == kRunoffInputQ) p.SumpQ /= kDischargeFactor;
+        if (p.RunoffMethod == kRunoffInputQ) ToEnglish(p.SumpQ, kDischargeFactor);
+    } else if (p.UnitOption == kUnitsMetricOutput) {
+        // Only an intensity grows on its way to metric units (in/hr to mm/hr).
+        const bool rm2 = p.RunoffMethod == kRunoffRational;
+        if (rm2 && p.RainfallInputOption == kRainfallConstant && p.RainfallOption == kRainfallIntensity)
+            FitsMetric(p.InletIntensity[1], kIntensityFactor);
+        if (p.RunoffMethod == kRunoffKinematic || (rm2 && p.RainfallOption == kRainfallTc)) FitsMetric(p.IdfK1, kIntensityFactor);
+        if (p.LocationMethod == kLocationGiven && rm2 && p.RainfallOption == kRainfallIntensity && p.RainfallInputOption == kRainfallPerInlet)
+            for (int i = 1; i <= p.InletCount && i <= kListCapacity; ++i)
+                FitsMetric(p.InletIntensity[i], kIntensityFactor);
     }
     DeriveInputs(p);
 }

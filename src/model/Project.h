@@ -179,7 +179,9 @@ const char* DischargeUnit(int system);
 void DeriveInputs(Project& p);
 
 // Take the model for a run: with UnitOption 2 divide every dimensional input
-// by its factor so that the run sees English units, then derive inputs.
+// by its factor so that the run sees English units, then derive inputs. A
+// value that leaves the range of a double raises "Floating point overflow",
+// also an intensity of UnitOption 1 that the report would show in mm/hr.
 void ConvertForRun(Project& p);
 
 }  // namespace vorla

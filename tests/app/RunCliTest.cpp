@@ -293,6 +293,12 @@ TEST(RunCli, ErrorsAbortsAndUsage) {
          3,
          "Run aborted\n"},
         {{"run", "missing.dat"}, 1, "Error reading input file\n"},
+        // A metric station no double can hold in feet: once printed as "-inf".
+        {{"run", "metric_super_overflow.dat"}, 1, "Floating point overflow\n"},
+        {{"check", "metric_super_overflow.dat"}, 1, "Floating point overflow\n"},
+        // English input whose K1 no double holds in mm/hr: once "K1=inf" in a metric report.
+        {{"run", "metric_output_k1_overflow.dat", "--flat-bridge"}, 1, "Floating point overflow\n"},
+        {{"check", "metric_output_k1_overflow.dat"}, 1, "Floating point overflow\n"},
         {{"run"}, 2, ""},
         {{"drainage", "crest_then_sag.dat"}, 2, ""},
     };

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "../TestSupport.h"
 #include "EngineTestProjects.h"
 #include "engine/Engine.h"
 #include "engine/RunDesign.h"
@@ -254,6 +255,36 @@ TEST(FiniteResults, NonFiniteResultsStopTheRun) {
     p->InletCount = 1;
     p->InletFlow[2] = std::numeric_limits<double>::quiet_NaN();  // beyond the run's inlets
     EXPECT_NO_THROW(CheckFiniteResults(*p));
+}
+
+// The report shows slopes in percent and metric intensities in mm/hr: a
+// result that is finite in feet but not as printed once showed "inf".
+TEST(FiniteResults, ResultsAsTheReportShowsThemStayNumbers) {
+    const struct {
+        const char* what;
+        int unitOption;
+        double slope, intensity, sumpIntensity;
+        bool overflows;
+    } cases[] = {
+        {"slope in percent", 0, 1e307, 5, 0, true},
+        {"intensity in mm/hr", 1, 0.01, 1e307, 0, true},
+        {"sump intensity in mm/hr", 2, 0.01, 5, 1e307, true},
+        {"intensity in in/hr", 0, 0.01, 1e307, 1e307, false},
+        {"largest intensity mm/hr can hold", 1, 0.01, 7e306, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = MakeProject({{0, 100, 0}, {1000, 90, 0}}, {{1000, 24, 0.9}});
+        p->UnitOption = static_cast<std::uint8_t>(c.unitOption);
+        p->InletCount = 1;
+        p->InletSlope[1] = c.slope;
+        p->InletIntensity[1] = c.intensity;
+        p->SumpLeftIntensity = c.sumpIntensity;
+        if (c.overflows)
+            test::ExpectError([&] { CheckFiniteResults(*p); }, "Floating point overflow");
+        else
+            EXPECT_NO_THROW(CheckFiniteResults(*p));
+    }
 }
 
 TEST(RunDesign, RefusesAnUnknownRunCase) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 
 #include "model/Project.h"
 #include "model/ProjectFile.h"
+#include "../TestSupport.h"
 
 namespace vorla {
 namespace {
@@ -144,6 +146,50 @@ TEST(ConvertForRun, RainfallAndDrainageByMethod) {
     EXPECT_DOUBLE_EQ(q->InletIntensity[1], 5);
     EXPECT_EQ(q->IdfK1, 1778);
     EXPECT_EQ(q->InflowLength[1], 60);
+}
+
+// A metric value whose English value no double can hold stops the run, as
+// every other overflow does, instead of reaching the report as "-inf".
+TEST(ConvertForRun, ValueBeyondTheRangeOfADoubleOverflows) {
+    const struct {
+        const char* field;
+        std::function<void(Project&)> set;
+    } cases[] = {
+        {"SuperStation", [](Project& p) { p.CrossSlopeOption = 1; p.SuperCount = 2; p.SuperStation[1] = -1e308; }},
+        {"GutterWidth", [](Project& p) { p.GutterWidth = 1e308; }},
+        {"PIElevation", [](Project& p) { p.PICount = 2; p.PIElevation[2] = -1e308; }},
+        // square metres are divided twice: the second division overflows
+        {"InflowArea", [](Project& p) { p.RunoffMethod = 3; p.DrainCount = 1; p.InflowArea[1] = 1e308 * 0.4; }},
+        {"CurbHeight", [](Project& p) { p.TypeCount = 1; p.CurbHeight[1] = 1e308; }},
+        {"InletRunoff", [](Project& p) { p.LocationMethod = 2; p.RunoffMethod = 1; p.InletCount = 1; p.InletRunoff[1] = 1e307; }},
+        {"SumpQ", [](Project& p) { p.RunoffMethod = 1; p.SumpQ = -1e307; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto p = std::make_unique<Project>();
+        p->UnitOption = 2;
+        p->RunoffMethod = 1;
+        c.set(*p);
+        auto english = std::make_unique<Project>(*p);
+        english->UnitOption = 0;
+        test::ExpectError([&] { ConvertForRun(*p); }, "Floating point overflow");
+        ConvertForRun(*english);  // English input is taken as it is
+    }
+}
+
+// English input printed in metric units: only an intensity grows on the way.
+TEST(ConvertForRun, IntensityTheMetricReportCannotShowOverflows) {
+    auto p = std::make_unique<Project>();
+    p->UnitOption = 1;
+    p->RunoffMethod = 3;
+    p->IdfK1 = 1e308;
+    p->GutterWidth = 1e308;  // shown in metres: smaller
+    test::ExpectError([&] { ConvertForRun(*p); }, "Floating point overflow");
+    p->UnitOption = 0;
+    EXPECT_NO_THROW(ConvertForRun(*p));
+    p->UnitOption = 1;
+    p->RunoffMethod = 1;  // K1 is not an input of this method
+    EXPECT_NO_THROW(ConvertForRun(*p));
 }
 
 }  // namespace
