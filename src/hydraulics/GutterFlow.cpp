@@ -77,23 +77,14 @@ double IterateFlatSpread(double T0, double Cf, SlopeRule equivalentSlope) {
 
 }  // namespace
 
-double HydChecked(double x) {
+void RaiseNotFinite(double x) {
     if (std::isinf(x)) ReportError("Floating point overflow");
-    if (std::isnan(x)) ReportError("Invalid floating point operation");
-    return x;
+    ReportError("Invalid floating point operation");
 }
 
-double HydDivide(double a, double b) {
-    if (b == 0.0) ReportError("Division by zero");
-    return HydChecked(HydChecked(a) / HydChecked(b));
-}
+void RaiseDivisionByZero() { ReportError("Division by zero"); }
 
-double HydPower(double x, double y) { return HydChecked(Power(HydChecked(x), y)); }
-
-double HydSqrt(double x) {
-    if (HydChecked(x) < 0.0) ReportError("Invalid floating point operation");
-    return std::sqrt(x);
-}
+void RaiseInvalidOperation() { ReportError("Invalid floating point operation"); }
 
 double SpreadFromDischarge(double Q, double S, double Sx, double Sw, double Wg, double n,
                            double Smin) {

@@ -3,6 +3,9 @@
 // (ft, cfs, ft/ft); metric values never reach these functions.
 #pragma once
 
+#include <cmath>
+
+#include "model/MathUtil.h"
 #include "model/Project.h"
 
 namespace vorla {
@@ -39,10 +42,32 @@ double FlatSpread(double Q, double Sx, double Sw, double Wg, double n, double Ld
 // Guarded arithmetic of the hydraulic formulas: no result is ever an infinity
 // or a NaN. A zero divisor raises "Division by zero"; a result beyond the range
 // of a double "Floating point overflow"; any other operation without a real
-// result "Invalid floating point operation".
-double HydDivide(double a, double b);
-double HydPower(double x, double y);  // Power, with the result checked
-double HydSqrt(double x);
-double HydChecked(double x);          // raises for an infinity or a NaN, else returns x
+// result "Invalid floating point operation". Inline, since the iterations use
+// them for every operation; the raising is kept out of line.
+[[noreturn]] void RaiseNotFinite(double x);  // overflow for an infinity, else invalid
+[[noreturn]] void RaiseDivisionByZero();
+[[noreturn]] void RaiseInvalidOperation();
+
+// raises for an infinity or a NaN, else returns x
+inline double HydChecked(double x) {
+    if (!std::isfinite(x)) [[unlikely]]
+        RaiseNotFinite(x);
+    return x;
+}
+
+inline double HydDivide(double a, double b) {
+    if (b == 0.0) [[unlikely]]
+        RaiseDivisionByZero();
+    return HydChecked(HydChecked(a) / HydChecked(b));
+}
+
+// Power, with the result checked
+inline double HydPower(double x, double y) { return HydChecked(Power(HydChecked(x), y)); }
+
+inline double HydSqrt(double x) {
+    if (HydChecked(x) < 0.0) [[unlikely]]
+        RaiseInvalidOperation();
+    return std::sqrt(x);
+}
 
 }  // namespace vorla

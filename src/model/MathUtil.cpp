@@ -12,10 +12,7 @@ namespace {
 constexpr double kArcTolerance = 0.000001;
 }
 
-double Power(double x, double y) {
-    if (y == 0.0) return 1.0;
-    if (x == 0.0) return 0.0;
-    if (x > 0.0) return std::exp(y * std::log(x));
+double PowerOfNegative(double x, double y) {
     if (y != std::trunc(y)) ReportError("Error in x^y with x negative and y not an integer");
     const double magnitude = std::exp(y * std::log(-x));
     return std::fmod(std::fabs(y), 2.0) == 1.0 ? -magnitude : magnitude;
