@@ -21,6 +21,7 @@
 #include "model/Format.h"
 #include "model/ProjectFile.h"
 #include "report/Report.h"
+#include "hydraulics/VCurve.h"
 #include "report/SaveResults.h"
 #include "ui/AboutDialog.h"
 #include "ui/CurveFitCalculator.h"
@@ -552,8 +553,11 @@ void MainWindow::onFlatBridgeCalculator(int system) {
 }
 
 void MainWindow::onCurveFitting() {
-    if (!curveFitCalculator_)
+    if (!curveFitCalculator_) {
         curveFitCalculator_ = new CurveFitCalculator([this] { return editor_->ProjectForRun(); }, this);
+        curveFitCalculator_->SetDrawingHandler(
+            [this](const Project& p, const std::vector<CurveRow>& rows) { PlotCurveFit(p, rows); });
+    }
     curveFitCalculator_->ShowUnitsOf(document_->Typed().UnitOption);
     ShowCalculator(curveFitCalculator_);
 }
@@ -592,6 +596,38 @@ bool MainWindow::PlotProject(int kind) {
         return false;
     }
     FinishPlot(*plotted, scaleDialog_->HorizontalScale(), scaleDialog_->VerticalScale(), settings, panel->Drawing());
+    panel->SetYDivisor(settings.YDivisor);
+    plotWindow_->show();
+    plotWindow_->raise();
+    plotWindow_->activateWindow();
+    panel->FitAll();
+    return true;
+}
+
+// The curve-fitting window's vertical curves (rows in the project's input
+// units) over the project's profile points, in the plot window.
+bool MainWindow::PlotCurveFit(const Project& p, const std::vector<CurveRow>& rows) {
+    const double toFeet = p.UnitOption == kUnitsMetric ? kLengthFactor : 1.0;
+    std::vector<double> stations, elevations, lengths;
+    for (const CurveRow& row : rows) {
+        stations.push_back(row.Station / toFeet);
+        elevations.push_back(row.Elevation / toFeet);
+        lengths.push_back(row.Length / toFeet);
+    }
+    const TVCurve curve(static_cast<int>(rows.size()), stations, elevations, lengths);
+    if (!plotWindow_) plotWindow_ = new PlotWindow(this);
+    if (!scaleDialog_) scaleDialog_ = new ScaleDialog(this);
+    GraphicPanel* panel = plotWindow_->Panel();
+    panel->Clear();
+    scaleDialog_->ClearHorizontal();
+    PlotSettings settings;
+    PrepareCurveFitPlot(p, curve, settings);
+    const PlotScales defaults =
+        DefaultPlotScales(settings, plotWindow_->width(), plotWindow_->height(), plotWindow_->logicalDpiX());
+    scaleDialog_->SetDefaults(defaults.H, defaults.V);
+    if (scaleDialog_->exec() != QDialog::Accepted) return false;
+    FinishCurveFitPlot(p, curve, scaleDialog_->HorizontalScale(), scaleDialog_->VerticalScale(), settings,
+                       panel->Drawing());
     panel->SetYDivisor(settings.YDivisor);
     plotWindow_->show();
     plotWindow_->raise();

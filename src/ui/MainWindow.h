@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "hydraulics/CurveFit.h"
 #include "model/Project.h"
 #include "ui/History.h"
 
@@ -57,6 +58,9 @@ public:
     // designed project) in the plot window and shows it. False when the
     // scale dialog was cancelled.
     bool PlotProject(int kind);
+    // The curve-fitting window's "Show drawing": its curves (rows in the
+    // project's input units) over the project's points in the plot window.
+    bool PlotCurveFit(const Project& p, const std::vector<CurveRow>& rows);
     // Unsaved changes: asks Save, Discard or Cancel; true unless the user
     // cancelled (or the save failed or was cancelled).
     bool MaybeSaveChanges();

@@ -48,7 +48,7 @@ TEST(ManPage, HoldsEveryCommandAndOptionOfTheCommandReference) {
             words >> sub;
             command += " " + sub;
         }
-        EXPECT_NE(man.find(".B vorla-cli " + Roff(command)), std::string::npos) << command;
+        EXPECT_NE(man.find(".B vorla-cli " + (command.rfind("--", 0) == 0 ? Roff(command) : command)), std::string::npos) << command;
     }
     ASSERT_GT(options.size(), 10u);
     for (const std::string& option : options)

@@ -29,6 +29,7 @@
 #include "ui/DrainageCalculator.h"
 #include "ui/FlatBridgeCalculator.h"
 #include "ui/InletCalculator.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/ProfileGradeCalculator.h"
 #include "ui/SpreadCalculator.h"
@@ -456,10 +457,9 @@ private slots:
         QCOMPARE(Shown(spread, "dischargeEdit"), QString("0.5"));  // kept with what was typed
         QCOMPARE(spread->windowTitle(), QString("Spread Utility"));
         // F1 in a calculator opens its page.
-        QUrl opened;
-        w.SetUrlOpener([&](const QUrl& url) { opened = url; });
         emit spread->helpRequested(spread->HelpPage());
-        QCOMPARE(opened.fileName(), QString("CalcSpread.html"));
+        QVERIFY(w.Help());
+        QCOMPARE(w.Help()->currentPage(), QString("CalcSpread.html"));
 
         const QString file = VORLA_TEST_DATA "/profile/P15_sag_m1_metric_uo2.dat";
         w.OpenProject(file);

@@ -21,6 +21,7 @@
 #include "model/Format.h"
 #include "model/ProjectFile.h"
 #include "report/ResultsJson.h"
+#include "ui/CurveFitCalculator.h"
 #include "ui/GraphicPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/PlotWindow.h"
@@ -396,6 +397,29 @@ private slots:
         QVERIFY(!plot->Landscape() && !Action(plot, "landscapeAction")->isChecked());
         Action(plot, "clearAction")->trigger();
         QCOMPARE(plot->Panel()->Drawing().Count(), 2);
+    }
+
+    void curveFittingShowDrawingDrawsInThePlotWindow() {
+        MainWindow w(dir_.path());
+        w.SetHistoryPath(dir_.filePath("HISTORY.HST"));
+        w.OpenProject(DataFile("P17_sag_pm3_fitted_m1.dat"));
+        Action(&w, "curveFittingAction")->trigger();
+        auto* fit = w.findChild<vorla::CurveFitCalculator*>();
+        QVERIFY(fit);
+        fit->findChild<QPushButton*>("bestGuessButton")->click();
+        QVERIFY(fit->showDrawingButton()->isEnabled());
+        int asked = 0;
+        vorla::test::ModalDriver driver([&](QDialog* d) {
+            auto* scales = qobject_cast<ScaleDialog*>(d);
+            if (!scales) return false;
+            ++asked;
+            scales->findChild<QPushButton*>("okButton")->click();  // the defaults
+            return true;
+        });
+        fit->showDrawingButton()->click();
+        QCOMPARE(asked, 1);
+        QVERIFY(w.Plot() && w.Plot()->isVisible());
+        QVERIFY(w.Plot()->Panel()->Drawing().Count() > 20);
     }
 };
 
