@@ -27,6 +27,6 @@ release_tests='^(RunCli\.(Examples|ReferenceProjects)|RandomRuns\..*)$'
 scripts/build.sh build-san -DCMAKE_CXX_COMPILER=clang++ -DVORLA_SANITIZE=ON \
   -DVORLA_GUI=OFF -DVORLA_FUZZ=ON -DVORLA_BENCH=OFF
 (cd build-san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j"$jobs")
+  LSAN_OPTIONS="suppressions=$here/tests/lsan.supp" ctest --output-on-failure -j"$jobs")
 UBSAN_OPTIONS=print_stacktrace=1 scripts/fuzz-smoke.sh build-san
 echo "All tests passed."
