@@ -86,7 +86,7 @@ std::string Side::JumpWarning(double station) const {
     std::string sta = FormatStation(station * lf, p_.UnitOption);
     sta.erase(0, std::min(sta.size(), sta.find_first_not_of(' ')));
     std::string text = "WARNING: due to large point inflow";
-    if (p_.RunoffMethod == 3) text += " or drainage area discontinuity";
+    if (p_.RunoffMethod == kRunoffKinematic) text += " or drainage area discontinuity";
     return text + " spread differs from design spread" + " at station " + sta;
 }
 

@@ -171,7 +171,7 @@ void RecordInlet(Project& p, int n, double station, const StationFlow& f, double
     p.InletDeltaCA[n] = f.ca;
     p.InletSpread[n] = spread;
     p.InletIntensity[n] = f.intensity;
-    if (p.RunoffMethod == 3) p.InletTc[n] = TcFromIntensity(p, f.intensity);
+    if (p.RunoffMethod == kRunoffKinematic) p.InletTc[n] = TcFromIntensity(p, f.intensity);
     p.InletSlope[n] = f.slope;
 }
 
@@ -199,17 +199,17 @@ const SpreadRule& PavementSpreadRule() {
 
 void SagEndResults(Project& p, int side) {
     const StationFlow f = FlowAt(p, side, p.VertexStation[p.SagCurve]);
-    const double tc = p.RunoffMethod == 3 ? TcFromIntensity(p, f.intensity) : 0.0;
+    const double tc = p.RunoffMethod == kRunoffKinematic ? TcFromIntensity(p, f.intensity) : 0.0;
     if (side > 0) {
         p.LeftEndQ = f.q;
         p.SumpLeftCA = f.ca;
         p.SumpLeftIntensity = f.intensity;
-        if (p.RunoffMethod == 3) p.SumpLeftTc = tc;
+        if (p.RunoffMethod == kRunoffKinematic) p.SumpLeftTc = tc;
     } else {
         p.RightEndQ = f.q;
         p.SumpRightCA = f.ca;
         p.SumpRightIntensity = f.intensity;
-        if (p.RunoffMethod == 3) p.SumpRightTc = tc;
+        if (p.RunoffMethod == kRunoffKinematic) p.SumpRightTc = tc;
     }
 }
 

@@ -221,7 +221,7 @@ std::int16_t DivisionIndexOf(const Project& p, double x) {
     return static_cast<std::int16_t>(n >= 1 && x < s[1] ? 1 : n);
 }
 
-double RationalDivisor(const Project& p) { return p.UnitOption == 0 ? kAcreDivisor : kExactDivisor; }
+double RationalDivisor(const Project& p) { return p.UnitOption == kUnitsEnglish ? kAcreDivisor : kExactDivisor; }
 
 double RainfallIntensityAt(const Project& p, int side, double x) {
     if (p.RunoffMethod != kRunoffRational) return 0.0;

@@ -11,31 +11,31 @@ namespace {
 bool Always(const Project&) { return true; }
 bool Never(const Project&) { return false; }
 bool RainEditShown(const Project& p) {
-    return p.RunoffMethod == 2 && (p.RainfallOption == 1 || p.RainfallInputOption == 1);
+    return p.RunoffMethod == kRunoffRational && (p.RainfallOption == kRainfallIntensity || p.RainfallInputOption == kRainfallConstant);
 }
 bool ConstantIntensity(const Project& p) {
-    return p.RunoffMethod == 2 && p.RainfallInputOption == 1 && p.RainfallOption == 1;
+    return p.RunoffMethod == kRunoffRational && p.RainfallInputOption == kRainfallConstant && p.RainfallOption == kRainfallIntensity;
 }
 bool ConstantTc(const Project& p) {
-    return p.RunoffMethod == 2 && p.RainfallInputOption == 1 && p.RainfallOption == 2;
+    return p.RunoffMethod == kRunoffRational && p.RainfallInputOption == kRainfallConstant && p.RainfallOption == kRainfallTc;
 }
-bool IdfCurveUsed(const Project& p) { return p.RunoffMethod == 3 || (p.RunoffMethod == 2 && p.RainfallOption == 2); }
-bool DrainageAreasUsed(const Project& p) { return p.RunoffMethod == 2 || p.RunoffMethod == 3; }
-bool KinematicWave(const Project& p) { return p.RunoffMethod == 3; }
-bool DischargeGiven(const Project& p) { return p.RunoffMethod == 1; }
-bool InletsGiven(const Project& p) { return p.LocationMethod == 2; }
-bool InletsPlaced(const Project& p) { return p.LocationMethod != 2; }
-bool GivenInletDischarge(const Project& p) { return InletsGiven(p) && p.RunoffMethod == 1; }
+bool IdfCurveUsed(const Project& p) { return p.RunoffMethod == kRunoffKinematic || (p.RunoffMethod == kRunoffRational && p.RainfallOption == kRainfallTc); }
+bool DrainageAreasUsed(const Project& p) { return p.RunoffMethod == kRunoffRational || p.RunoffMethod == kRunoffKinematic; }
+bool KinematicWave(const Project& p) { return p.RunoffMethod == kRunoffKinematic; }
+bool DischargeGiven(const Project& p) { return p.RunoffMethod == kRunoffInputQ; }
+bool InletsGiven(const Project& p) { return p.LocationMethod == kLocationGiven; }
+bool InletsPlaced(const Project& p) { return p.LocationMethod != kLocationGiven; }
+bool GivenInletDischarge(const Project& p) { return InletsGiven(p) && p.RunoffMethod == kRunoffInputQ; }
 bool GivenInletIntensity(const Project& p) {
-    return InletsGiven(p) && p.RunoffMethod == 2 && p.RainfallOption == 1 && p.RainfallInputOption == 2;
+    return InletsGiven(p) && p.RunoffMethod == kRunoffRational && p.RainfallOption == kRainfallIntensity && p.RainfallInputOption == kRainfallPerInlet;
 }
 bool GivenInletTc(const Project& p) {
-    return InletsGiven(p) && p.RunoffMethod == 2 && p.RainfallOption == 2 && p.RainfallInputOption == 2;
+    return InletsGiven(p) && p.RunoffMethod == kRunoffRational && p.RainfallOption == kRainfallTc && p.RainfallInputOption == kRainfallPerInlet;
 }
-bool CurveK(const Project& p) { return p.ProfileMethod == 1; }
-bool CurveLength(const Project& p) { return p.ProfileMethod == 2; }
-bool FittedPoints(const Project& p) { return p.ProfileMethod == 3; }
-bool VariedCrossSlope(const Project& p) { return p.CrossSlopeOption == 1; }
+bool CurveK(const Project& p) { return p.ProfileMethod == kProfileKValue; }
+bool CurveLength(const Project& p) { return p.ProfileMethod == kProfileCurveLength; }
+bool FittedPoints(const Project& p) { return p.ProfileMethod == kProfileFitted; }
+bool VariedCrossSlope(const Project& p) { return p.CrossSlopeOption == kCrossSlopeVaried; }
 
 constexpr long kCap = kListCapacity;
 constexpr long kByteMax = 255;  // an 8-bit code of the model
@@ -144,7 +144,7 @@ const FormList kLists[] = {
     {C::TcGrid, 2, 52, C::DrainCountEdit, kListCapacity, [](const Project& p) { return int(p.DrainCount); }},
     {C::InletTypeGrid, 1, 51, C::TypeCountEdit, kListCapacity, [](const Project& p) { return int(p.TypeCount); }},
     {C::InletGrid, 1, 51, C::InletCountEdit, kListCapacity,
-     [](const Project& p) { return p.LocationMethod == 2 ? int(p.InletCount) : 1; }},
+     [](const Project& p) { return p.LocationMethod == kLocationGiven ? int(p.InletCount) : 1; }},
 };
 
 }  // namespace

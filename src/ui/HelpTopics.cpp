@@ -121,7 +121,7 @@ Column Pick(const std::array<Column, N>& cols, int col) {
 }
 
 Column ColumnOf(int grid, int col, const Project& p) {
-    const bool given = p.LocationMethod == 2;
+    const bool given = p.LocationMethod == kLocationGiven;
     switch (grid) {
         case 1:
             if (col == 1) return {"Station of the PI point in ft (m), Sta. 14+00 enter as 1400", "MH3017.html"};

@@ -201,7 +201,7 @@ void MainWindow::EnableProjectCommands(bool enabled) {
 
 void MainWindow::EnableResultsCommands() {
     const Project* designed = document_->Designed();
-    saveResultsAction_->setEnabled(designed && designed->LocationMethod != 2);
+    saveResultsAction_->setEnabled(designed && designed->LocationMethod != kLocationGiven);
     saveReportAction_->setEnabled(designed != nullptr);
     // The results plots draw the designed project.
     plotProfileAction_->setEnabled(designed != nullptr);
@@ -421,7 +421,7 @@ void MainWindow::onSaveResultsAsInput() {
     if (!MaybeSaveChanges()) return;
     Guard([this] {
         const Project* designed = document_->Designed();
-        if (!designed || (designed->LocationMethod != 1 && designed->LocationMethod != 3)) {
+        if (!designed || (designed->LocationMethod != kLocationComputer && designed->LocationMethod != kLocationOneByOne)) {
             ShowMessage(this, MessageKind::Information, kNotDesignMessage);
             return;
         }

@@ -443,7 +443,7 @@ void ProjectEditor::UpDateForm() {
     const Project& p = document_.Typed();
     const int rm = p.RunoffMethod;
     setTabVisible(indexOf(optionsTab_), rm == 2);
-    setTabVisible(indexOf(superElevationTab_), p.CrossSlopeOption == 1);
+    setTabVisible(indexOf(superElevationTab_), p.CrossSlopeOption == kCrossSlopeVaried);
     setTabVisible(indexOf(drainageAreaTab_), rm == 2 || rm == 3);
     setTabVisible(indexOf(tcTab_), rm == 3);
 
@@ -462,8 +462,8 @@ void ProjectEditor::UpDateForm() {
         labels_[Index(def.control)]->setVisible(visible);
     }
     idfGroup_->setVisible(shown[Index(C::K1Edit)]);
-    if (p.RainfallInputOption == 1)
-        labels_[Index(C::RainEdit)]->setText(p.RainfallOption == 2 ? "Time of concentration" : "Rainfall Intensity");
+    if (p.RainfallInputOption == kRainfallConstant)
+        labels_[Index(C::RainEdit)]->setText(p.RainfallOption == kRainfallTc ? "Time of concentration" : "Rainfall Intensity");
     for (const GridDef& def : kGrids)
         if (shown[Index(def.control)]) grid(def.control)->SetColCount(lastColumn[Index(def.control)] + 1);
     // Placed inlets: one row, the type of every inlet.
@@ -677,7 +677,7 @@ void ProjectEditor::ClearForm() {
 void ProjectEditor::RunRowCommand(FormControl control, RowCommand command) {
     ReadOptions(document_.Typed(), false);
     // Placed inlets have one row: the type of every inlet.
-    if (control == C::InletGrid && document_.Typed().LocationMethod != 2) return;
+    if (control == C::InletGrid && document_.Typed().LocationMethod != kLocationGiven) return;
     ProjectGrid* g = grid(control);
     ProjectGrid* partner = control == C::DrainageGrid ? tcGrid() : control == C::TcGrid ? drainageGrid() : nullptr;
     g->CommitEdit();

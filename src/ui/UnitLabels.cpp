@@ -27,8 +27,8 @@ constexpr std::array<NamedUnit, 9> kEditUnits = {{
 }};
 
 UnitKind InletValueUnit(const Project& p) {
-    if (p.RunoffMethod == 1) return UnitKind::Discharge;
-    if (p.RunoffMethod == 2) return p.RainfallOption == 2 ? UnitKind::Time : UnitKind::Intensity;
+    if (p.RunoffMethod == kRunoffInputQ) return UnitKind::Discharge;
+    if (p.RunoffMethod == kRunoffRational) return p.RainfallOption == kRainfallTc ? UnitKind::Time : UnitKind::Intensity;
     return UnitKind::None;
 }
 
@@ -60,7 +60,7 @@ std::string WithUnit(std::string_view caption, UnitKind kind, int system) {
 }
 
 UnitKind UnitOfControl(std::string_view objectName, const Project& project) {
-    if (objectName == "rainEdit") return project.RainfallOption == 2 ? UnitKind::Time : UnitKind::Intensity;
+    if (objectName == "rainEdit") return project.RainfallOption == kRainfallTc ? UnitKind::Time : UnitKind::Intensity;
     for (const NamedUnit& e : kEditUnits)
         if (e.name == objectName) return e.kind;
     return UnitKind::None;
@@ -71,7 +71,7 @@ UnitKind GridColumnUnit(int grid, int col, const Project& p) {
     switch (grid) {
         case 1:
             if (col == 1 || col == 2) return K::Length;
-            if (col == 3) return p.ProfileMethod == 3 ? K::None : K::Length;
+            if (col == 3) return p.ProfileMethod == kProfileFitted ? K::None : K::Length;
             break;
         case 2:
             if (col == 1) return K::Length;
@@ -87,7 +87,7 @@ UnitKind GridColumnUnit(int grid, int col, const Project& p) {
             if (col >= 2 && col <= 5) return K::Length;
             break;
         case 5:
-            if (p.LocationMethod == 2) {
+            if (p.LocationMethod == kLocationGiven) {
                 if (col == 1) return K::Length;
                 if (col == 3) return InletValueUnit(p);
             } else if (col == 2) {
