@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -92,6 +93,27 @@ QPushButton* CalculatorWindow::AddButton(const QString& caption, const QString& 
 }
 
 void CalculatorWindow::ShowError(const QString& text) { ShowMessage(this, MessageKind::Error, text); }
+
+void CalculatorWindow::ShowBadStation(const QTableWidget* grid, int row) {
+    ShowError("\"" + CellText(grid, row, 0) + "\" is not a station: write a number (1250.25) or a station (12+50.25)");
+}
+
+void CalculatorWindow::CalculateOnEnter(QTableWidget* grid, std::function<void()> calculate) {
+    enterGrid_ = grid;
+    calculateOnEnter_ = std::move(calculate);
+    grid->installEventFilter(this);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == enterGrid_ && calculateOnEnter_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            calculateOnEnter_();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 // ---------------------------------------------------------------- grids
 

@@ -56,10 +56,18 @@ protected:
     QWidget* ButtonRow() const { return buttons_; }
 
     void ShowError(const QString& text);
+    // The error box for a station cell that is not a number or a station.
+    void ShowBadStation(const QTableWidget* grid, int row);
+    // Enter in the grid runs `calculate`, as the Calculate button does.
+    void CalculateOnEnter(QTableWidget* grid, std::function<void()> calculate);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString helpPage_;
     QWidget* buttons_ = nullptr;
+    QTableWidget* enterGrid_ = nullptr;
+    std::function<void()> calculateOnEnter_;
 };
 
 // ---- the grids of the project calculators ----

@@ -24,9 +24,6 @@ public slots:
     // fresh copy of the project.
     void onCalculate();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     ProjectSource source_;
     QTableWidget* grid_ = nullptr;

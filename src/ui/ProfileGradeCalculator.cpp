@@ -1,6 +1,5 @@
 #include "ui/ProfileGradeCalculator.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -15,7 +14,7 @@ ProfileGradeCalculator::ProfileGradeCalculator(ProjectSource source, QWidget* pa
     : CalculatorWindow("profileGradeCalculator", "Profile Grade", "CalcProfileGrade.html", parent),
       source_(std::move(source)) {
     grid_ = NewCalculatorGrid(this, "profileGradeGrid", kRows, static_cast<int>(kProfileGradeHeadings.size()));
-    grid_->installEventFilter(this);
+    CalculateOnEnter(grid_, [this] { onCalculate(); });
     QPushButton* calculate = AddButton("&Calculate", "calculateButton");
     calculate->setDefault(true);
     connect(calculate, &QPushButton::clicked, this, &ProfileGradeCalculator::onCalculate);
@@ -36,17 +35,6 @@ void ProfileGradeCalculator::ShowUnitsOf(int unitOption) {
     SetGridHeadings(grid_, headings);
 }
 
-bool ProfileGradeCalculator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            onCalculate();
-            return true;
-        }
-    }
-    return CalculatorWindow::eventFilter(watched, event);
-}
-
 void ProfileGradeCalculator::onCalculate() {
     try {
         std::unique_ptr<Project> p = source_();
@@ -61,9 +49,7 @@ void ProfileGradeCalculator::onCalculate() {
             SetResultCell(grid_, r, 3, ToQ(row.crossSlope.text));
         }
         ClearResults(grid_, static_cast<int>(rows.size()));
-        if (failedRow >= 0)
-            ShowError("\"" + CellText(grid_, failedRow, 0) + "\" is not a station: write a number (1250.25) or a "
-                      "station (12+50.25)");
+        if (failedRow >= 0) ShowBadStation(grid_, failedRow);
     } catch (const std::exception& e) {
         ShowError(ToQ(e.what()));
     }
