@@ -153,13 +153,14 @@ void StartPicture(TDrawing& drawing) {
     drawing.AddLineStyle(kPenSolid, 1, true, 1);
 }
 
-std::unique_ptr<TDrawing> RotatedDrawing(const TDrawing& from, double angle) {
+std::unique_ptr<TDrawing> RotatedDrawing(const TDrawing& from, double angle, double centreX,
+                                         double centreY) {
     auto to = std::make_unique<TDrawing>(from.State());
     to->CopyLayers(from);
     for (int i = 0; i < from.Count(); ++i) {
         const TGObject& o = from.Item(i);
-        to->Append(o.TransformCopy(*to, 0, o.ByLayerColor(), o.ByLayerStyle(), angle, 1, 1, 0, 0,
-                                   0, 0));
+        to->Append(o.TransformCopy(*to, 0, o.ByLayerColor(), o.ByLayerStyle(), angle, 1, 1, centreX,
+                                   centreY, centreX, centreY));
     }
     return to;
 }

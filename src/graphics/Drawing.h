@@ -105,8 +105,10 @@ private:
 void StartPicture(TDrawing& drawing);
 
 // A new drawing holding the transformed copy of every object of `from`
-// (the rotate command): the layers are copied, each object keeps its layer
-// and its ByLayer flags.
-std::unique_ptr<TDrawing> RotatedDrawing(const TDrawing& from, double angle);
+// turned by `angle` degrees counterclockwise about (centreX, centreY) (the
+// rotate command turns about the world origin): the layers are copied, each
+// object keeps its layer and its ByLayer flags.
+std::unique_ptr<TDrawing> RotatedDrawing(const TDrawing& from, double angle, double centreX = 0,
+                                         double centreY = 0);
 
 }  // namespace vorla

@@ -16,11 +16,15 @@ inline constexpr int kPlotInput = 1;
 inline constexpr int kPlotProfile = 2;
 inline constexpr int kPlotSpread = 3;
 
+// Units of a plot (PlotUnitIndex): metric plots are drawn in metres.
+inline constexpr int kPlotEnglish = 1;
+inline constexpr int kPlotMetric = 2;
+
 inline constexpr int kPlotSamples = 200;  // straight pieces of a curve
 
 struct PlotSettings {
     int PlotKind = kPlotInput;
-    int PlotUnitIndex = 1;   // 1 English output, 2 metric
+    int PlotUnitIndex = kPlotEnglish;
     double UnitFactor = 1;   // feet to output units
     double PlotHScale = 0, PlotVScale = 0;  // output units per inch of paper
     double PlotVE = 1;       // vertical exaggeration

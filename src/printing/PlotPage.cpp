@@ -1,5 +1,6 @@
 #include "printing/PlotPage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/View.h"
@@ -32,6 +33,27 @@ std::string PlotHeaderText(const std::string& fileName, double hScale, double an
                            const std::string& extra, const std::string& unit) {
     return "File:" + fileName + " Horiz. Scale: 1\"=" + FormatTrimmed(10, 4, hScale) + unit + "," +
            " Rotation:" + FormatTrimmed(10, 4, angle) + kDegreeSign + extra;
+}
+
+std::string SingleScaleHeaderText(const std::string& fileName, double scale, double angle,
+                                  const std::string& unit) {
+    return "File:" + fileName + " Scale: 1\"=" + FormatTrimmed(10, 4, scale) + unit + "," +
+           " Rotation:" + FormatTrimmed(10, 4, angle) + kDegreeSign;
+}
+
+double DefaultPrintScale(int panelWidth, int panelHeight, double worldPerPixel,
+                         const PrinterPage& page, bool landscape) {
+    const double heightRatio = static_cast<double>(panelHeight) / page.Height;
+    const double f = landscape
+                         ? std::max(static_cast<double>(panelWidth) / page.Width, heightRatio)
+                         : heightRatio;
+    return f * worldPerPixel * page.XDpi;
+}
+
+std::string PrintScaleText(double scale) {
+    constexpr double kWholeNumbersBelow = 1e15;  // beyond, the general notation
+    if (scale > 0.5 && scale < kWholeNumbersBelow) return std::to_string(static_cast<long long>(std::nearbyint(scale)));
+    return FormatNumber(10, 4, scale);
 }
 
 std::unique_ptr<TlmfImage> PrintPlotPage(TDrawing& drawing, const PrinterPage& printer,

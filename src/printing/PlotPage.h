@@ -30,6 +30,20 @@ struct PlotPrintJob {
 std::string PlotHeaderText(const std::string& fileName, double hScale, double angle,
                            const std::string& extra, const std::string& unit = "'");
 
+// The header of a plot drawn at one scale (the plot window's print):
+// "File:" NAME " Scale: 1\"=" S "', Rotation:" A "°".
+std::string SingleScaleHeaderText(const std::string& fileName, double scale, double angle,
+                                  const std::string& unit = "'");
+
+// The print scale at which the present view of a panel (its client size in
+// pixels and world units per pixel) fills the page: in landscape the larger
+// of the width and height ratios, in portrait the height ratio alone.
+double DefaultPrintScale(int panelWidth, int panelHeight, double worldPerPixel,
+                         const PrinterPage& page, bool landscape);
+// A print scale as the plot info dialog offers it: a whole number above 0.5,
+// four decimals below.
+std::string PrintScaleText(double scale);
+
 // Records the drawing on one page of the printer's size. The drawing's own
 // graphics state is left as it was.
 std::unique_ptr<TlmfImage> PrintPlotPage(TDrawing& drawing, const PrinterPage& printer,

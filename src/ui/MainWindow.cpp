@@ -34,6 +34,10 @@
 #include "ui/HelpWindow.h"
 #include "ui/GraphicPanel.h"
 #include "ui/PlotWindow.h"
+#include "ui/PreviewWindow.h"
+#include "ui/PrinterSetup.h"
+#include "printing/CairoTextMetrics.h"
+#include "printing/TextPages.h"
 #include "ui/ScaleDialog.h"
 #include "ui/ProjectDocument.h"
 #include "ui/ProjectEditor.h"
@@ -71,6 +75,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
       document_(std::make_unique<ProjectDocument>()),
       programFolder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {
     setObjectName("mainWindow");
+    printer_ = std::make_unique<PrinterSetup>();
     asker_ = std::make_unique<QtAsker>(this);
     BuildFileMenu();
     BuildRunMenu();
@@ -118,6 +123,9 @@ void MainWindow::BuildFileMenu() {
     saveAsAction_ = fileMenu_->addAction("Save &as", this, &MainWindow::onSaveAs);
     saveAsAction_->setObjectName("saveAsAction");
     fileMenu_->addSeparator();
+    printResultsAction_ = fileMenu_->addAction("&Print Results", this, &MainWindow::onPrintResults);
+    printResultsAction_->setObjectName("printResultsAction");
+    printResultsAction_->setShortcut(QKeySequence::Print);
     saveResultsAction_ = fileMenu_->addAction("Save Results as &Input", this, &MainWindow::onSaveResultsAsInput);
     saveResultsAction_->setObjectName("saveResultsAction");
     saveReportAction_ = fileMenu_->addAction("Save Report As...", this, &MainWindow::onSaveReportAs);
@@ -203,6 +211,7 @@ void MainWindow::EnableResultsCommands() {
     const Project* designed = document_->Designed();
     saveResultsAction_->setEnabled(designed && designed->LocationMethod != kLocationGiven);
     saveReportAction_->setEnabled(designed != nullptr);
+    printResultsAction_->setEnabled(designed != nullptr);
     // The results plots draw the designed project.
     plotProfileAction_->setEnabled(designed != nullptr);
     plotSpreadAction_->setEnabled(designed != nullptr);
@@ -461,7 +470,9 @@ void MainWindow::RunProject(int runCase) {
     const std::vector<std::string> lines = WriteReport(*run, stamp);
     QString text;
     for (const std::string& line : lines) {
-        text += ToQ(line);
+        // Bytes of an old file's description that are not UTF-8 show as
+        // the Windows characters they were written as.
+        text += ToQ(DisplayText(line));
         text += '\n';
     }
     editor_->SetOutputText(text);
@@ -562,6 +573,48 @@ void MainWindow::onCurveFitting() {
     ShowCalculator(curveFitCalculator_);
 }
 
+// ---------------------------------------------------------------- printing
+
+void MainWindow::SetTimeStamp(const std::string& stamp) {
+    fixedTimeStamp_ = stamp;
+    if (plotWindow_) plotWindow_->SetTimeStamp(stamp);
+}
+
+PreviewWindow* MainWindow::EnsurePreview() {
+    if (!preview_) preview_ = new PreviewWindow(*printer_, this);
+    return preview_;
+}
+
+PlotWindow* MainWindow::EnsurePlotWindow() {
+    if (!plotWindow_) {
+        plotWindow_ = new PlotWindow(this);
+        plotWindow_->SetPrinting(printer_.get(), [this] { return EnsurePreview(); });
+        plotWindow_->SetTimeStamp(fixedTimeStamp_);
+    }
+    return plotWindow_;
+}
+
+void MainWindow::PrintResults() {
+    if (!document_->Designed()) ReportError(kNotDesignMessage);
+    std::vector<std::string> lines;
+    for (const QString& line : OutputText().split('\n')) lines.push_back(FromQ(line));
+    // The last line's line end leaves an empty piece that is no line.
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    const std::string date = fixedTimeStamp_.empty() ? CurrentTimeStamp() : fixedTimeStamp_;
+    constexpr double kTwoLineHeights = -1;  // the left margin
+    const PrinterPage page = printer_->PageFor(false);
+    std::vector<std::unique_ptr<TlmfImage>> recorded =
+        BuildTextPages(lines, FromQ(document_->FileName()), kTwoLineHeights, date, page, PrintTextMetrics());
+    std::vector<PreviewPage> pages;
+    for (auto& p : recorded) pages.push_back({std::move(p), OrientedPaper(printer_->Paper(), false)});
+    printer_->SetLandscape(false);
+    EnsurePreview()->ShowPages(std::move(pages), document_->FileName());
+}
+
+void MainWindow::onPrintResults() {
+    Guard([this] { PrintResults(); });
+}
+
 // ---------------------------------------------------------------- plots
 
 bool MainWindow::PlotProject(int kind) {
@@ -578,7 +631,7 @@ bool MainWindow::PlotProject(int kind) {
         if (!designed) ReportError(kNotDesignMessage);
         plotted = std::make_unique<Project>(*designed);
     }
-    if (!plotWindow_) plotWindow_ = new PlotWindow(this);
+    EnsurePlotWindow();
     if (!scaleDialog_) scaleDialog_ = new ScaleDialog(this);
     GraphicPanel* panel = plotWindow_->Panel();
     panel->Clear();
@@ -597,6 +650,7 @@ bool MainWindow::PlotProject(int kind) {
     }
     FinishPlot(*plotted, scaleDialog_->HorizontalScale(), scaleDialog_->VerticalScale(), settings, panel->Drawing());
     panel->SetYDivisor(settings.YDivisor);
+    plotWindow_->SetPlotSource(document_->FileName(), settings.PlotUnitIndex == kPlotMetric);
     plotWindow_->show();
     plotWindow_->raise();
     plotWindow_->activateWindow();
@@ -615,7 +669,7 @@ bool MainWindow::PlotCurveFit(const Project& p, const std::vector<CurveRow>& row
         lengths.push_back(row.Length / toFeet);
     }
     const TVCurve curve(static_cast<int>(rows.size()), stations, elevations, lengths);
-    if (!plotWindow_) plotWindow_ = new PlotWindow(this);
+    EnsurePlotWindow();
     if (!scaleDialog_) scaleDialog_ = new ScaleDialog(this);
     GraphicPanel* panel = plotWindow_->Panel();
     panel->Clear();
@@ -629,6 +683,7 @@ bool MainWindow::PlotCurveFit(const Project& p, const std::vector<CurveRow>& row
     FinishCurveFitPlot(p, curve, scaleDialog_->HorizontalScale(), scaleDialog_->VerticalScale(), settings,
                        panel->Drawing());
     panel->SetYDivisor(settings.YDivisor);
+    plotWindow_->SetPlotSource(document_->FileName(), settings.PlotUnitIndex == kPlotMetric);
     plotWindow_->show();
     plotWindow_->raise();
     plotWindow_->activateWindow();

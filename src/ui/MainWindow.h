@@ -29,6 +29,8 @@ class ProfileGradeCalculator;
 class SpreadCalculator;
 class HelpWindow;
 class PlotWindow;
+class PreviewWindow;
+class PrinterSetup;
 class ScaleDialog;
 class ProjectDocument;
 class ProjectEditor;
@@ -53,6 +55,9 @@ public:
     // The Output tab's text as a text file (".txt" added when the name has
     // no extension).
     void SaveReport(const QString& fileName);
+    // "Print Results": the Output text on portrait pages of the printer's
+    // paper, titled with the current file name, shown in the preview window.
+    void PrintResults();
     // The Graphics commands: asks the plotting scales, then draws the plot
     // (kPlotInput from the form, kPlotProfile or kPlotSpread from the last
     // designed project) in the plot window and shows it. False when the
@@ -76,7 +81,9 @@ public:
     QtAsker& Asker() { return *asker_; }
 
     // Replaces the report's time stamp (reproducible reports).
-    void SetTimeStamp(const std::string& stamp) { fixedTimeStamp_ = stamp; }
+    // Replaces the report's time stamp and the date of printed pages
+    // (reproducible reports and pages).
+    void SetTimeStamp(const std::string& stamp);
     // Where the history file is read and written.
     void SetHistoryPath(const QString& path);
     const QString& HistoryPath() const { return historyPath_; }
@@ -84,6 +91,10 @@ public:
     // command (null before).
     PlotWindow* Plot() const { return plotWindow_; }
     ScaleDialog* Scales() const { return scaleDialog_; }
+    // The printer of every print command, and the preview window, created
+    // by the first print command (null before).
+    PrinterSetup& Printer() { return *printer_; }
+    PreviewWindow* Preview() const { return preview_; }
     // The help window, created by the first help command (null before).
     HelpWindow* Help() const { return help_; }
     // Shows a help page ("MH3017.html" or "HTML/MH3017.html") in the help
@@ -100,6 +111,7 @@ public slots:
     void onSaveAs();
     void onSaveResultsAsInput();
     void onSaveReportAs();
+    void onPrintResults();
     void onRecentFile(int k);
     void onExit();
     // Run menu.
@@ -156,6 +168,10 @@ private:
     std::string fixedTimeStamp_;
     HelpWindow* help_ = nullptr;
     PlotWindow* plotWindow_ = nullptr;
+    std::unique_ptr<PrinterSetup> printer_;
+    PreviewWindow* preview_ = nullptr;
+    PreviewWindow* EnsurePreview();
+    PlotWindow* EnsurePlotWindow();
     ScaleDialog* scaleDialog_ = nullptr;
     AboutDialog* splash_ = nullptr;
     AboutDialog* about_ = nullptr;
@@ -170,6 +186,7 @@ private:
     QAction* saveAsAction_ = nullptr;
     QAction* saveResultsAction_ = nullptr;
     QAction* saveReportAction_ = nullptr;
+    QAction* printResultsAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* historySeparator_ = nullptr;  // the separator that precedes "E&xit"
     std::vector<QAction*> historyItems_;    // recent files and their closing separator

@@ -52,8 +52,8 @@ const QtTextMetrics& ScreenTextMetrics() {
     return metrics;
 }
 
-PainterCanvas::PainterCanvas(QImage& image, const TextMetrics& metrics) : Canvas(metrics), image_(image) {
-    painter_.begin(&image_);
+PainterCanvas::PainterCanvas(QPaintDevice& device, const TextMetrics& metrics) : Canvas(metrics), device_(device) {
+    painter_.begin(&device_);
 }
 
 PainterCanvas::~PainterCanvas() { painter_.end(); }
@@ -129,7 +129,7 @@ void PainterCanvas::ResetClip() { painter_.setClipping(false); }
 void PainterCanvas::Fill(Color color) {
     painter_.save();
     painter_.setClipping(false);
-    painter_.fillRect(QRect(0, 0, image_.width(), image_.height()), ToQColor(color));
+    painter_.fillRect(QRect(0, 0, device_.width(), device_.height()), ToQColor(color));
     painter_.restore();
 }
 

@@ -1,10 +1,10 @@
 // The canvas of the desktop program: drawing objects paint through a
-// QPainter onto an image (the graphic panel's off-screen picture), with
-// text measured by Qt's font engine.
+// QPainter onto a paint device (the graphic panel's off-screen picture, the
+// preview's page panel, a printer), with text measured by Qt's font engine.
 #pragma once
 
 #include <QFont>
-#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <string>
 #include <vector>
@@ -27,8 +27,8 @@ QColor ToQColor(Color c);
 
 class PainterCanvas : public Canvas {
 public:
-    // Paints onto `image`, which must outlive the canvas.
-    explicit PainterCanvas(QImage& image, const TextMetrics& metrics = ScreenTextMetrics());
+    // Paints onto `device`, which must outlive the canvas.
+    explicit PainterCanvas(QPaintDevice& device, const TextMetrics& metrics = ScreenTextMetrics());
     ~PainterCanvas() override;
 
     void Line(int x1, int y1, int x2, int y2) override;
@@ -42,14 +42,15 @@ public:
     void SetClipRect(int left, int top, int right, int bottom) override;
     void ResetClip() override;
 
-    // Fills the whole image with a colour (the pen keeps its colour).
+    // Fills the whole device with a colour (the pen keeps its colour).
     void Fill(Color color);
+    QPainter& Painter() { return painter_; }
 
 private:
     void UsePen();
     void UsePenAndBrush();
 
-    QImage& image_;
+    QPaintDevice& device_;
     QPainter painter_;
 };
 

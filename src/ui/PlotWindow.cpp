@@ -11,13 +11,20 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cmath>
 #include <exception>
 #include <functional>
 
+#include "graphics/Drawing.h"
 #include "graphics/DxfScript.h"
 #include "graphics/SvgCanvas.h"
 #include "model/Format.h"
+#include "printing/PlotPage.h"
+#include "report/Report.h"
 #include "ui/GraphicPanel.h"
+#include "ui/PlotInfoDialog.h"
+#include "ui/PreviewWindow.h"
+#include "ui/PrinterSetup.h"
 #include "ui/UiText.h"
 
 namespace vorla {
@@ -73,6 +80,8 @@ PlotWindow::PlotWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
         orientation->addAction(a);
     }
     landscapeAction_->setChecked(true);
+    fileMenu_->addAction("Print Preview", this, &PlotWindow::onPrintPreview)->setObjectName("printPreviewAction");
+    fileMenu_->addAction("Color Print", this, &PlotWindow::onColorPrint)->setObjectName("colorPrintAction");
     fileMenu_->addSeparator();
     fileMenu_->addAction("E&xit", this, &QWidget::close)->setObjectName("plotExitAction");
 
@@ -120,6 +129,8 @@ PlotWindow::PlotWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
 
     resize(kWindowWidth, kWindowHeight);
 }
+
+PlotWindow::~PlotWindow() = default;
 
 void PlotWindow::Guard(const std::function<void()>& command) {
     try {
@@ -208,6 +219,88 @@ void PlotWindow::onSaveDxfMicroStation() { SaveDxfDialog(true); }
 void PlotWindow::onSaveSvg() {
     const QString name = SaveName("Save as SVG", kSvgFilter);
     if (!name.isEmpty()) Guard([this, name] { SaveSvg(name); });
+}
+
+// ---------------------------------------------------------------- printing
+
+void PlotWindow::SetPrinting(PrinterSetup* printer, std::function<PreviewWindow*()> preview) {
+    printer_ = printer;
+    preview_ = std::move(preview);
+}
+
+void PlotWindow::SetPlotSource(const QString& fileName, bool metres) {
+    printTitle_ = fileName;
+    metres_ = metres;
+}
+
+PrinterSetup& PlotWindow::Printer() {
+    if (printer_) return *printer_;
+    if (!ownPrinter_) ownPrinter_ = std::make_unique<PrinterSetup>();
+    return *ownPrinter_;
+}
+
+PreviewWindow* PlotWindow::Preview() {
+    if (preview_) return preview_();
+    if (!ownPreview_) ownPreview_ = new PreviewWindow(Printer(), this);
+    return ownPreview_;
+}
+
+double PlotWindow::DefaultPrintScale() {
+    const PrinterSetup& printer = Printer();
+    return vorla::DefaultPrintScale(panel_->width(), panel_->height(), panel_->View().T.WorldPerPixel,
+                                    printer.Page(), printer.Landscape());
+}
+
+bool PlotWindow::PrintPlot(bool color) {
+    PrinterSetup& printer = Printer();
+    printer.SetLandscape(landscape_);
+    PlotInfoDialog dialog(
+        [this, &printer](double& scale) {
+            if (!printer.RunSetupDialog(this)) return false;
+            SetLandscape(printer.Landscape());
+            scale = DefaultPrintScale();
+            return true;
+        },
+        this);
+    dialog.FillPlotDefaults(DefaultPrintScale());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    PrintPlotAt(dialog.Scale(), dialog.Angle(), color);
+    return true;
+}
+
+void PlotWindow::PrintPlotAt(double scale, double angle, bool color) {
+    PrinterSetup& printer = Printer();
+    printer.SetLandscape(landscape_);
+    const ViewTransform& t = panel_->View().T;
+    // The page is centred where the view is; a rotation turns about that
+    // point, on a copy, so the window keeps its picture.
+    const GPoint centre{t.WorldX(panel_->width() / 2), t.WorldY(panel_->height() / 2)};
+    TDrawing* drawing = &panel_->Drawing();
+    std::unique_ptr<TDrawing> turned;
+    constexpr double kSmallestRotation = 1;  // degrees; smaller angles print unturned
+    if (std::abs(angle) > kSmallestRotation) {
+        turned = RotatedDrawing(*drawing, angle, centre.X, centre.Y);
+        drawing = turned.get();
+    }
+    PlotPrintJob job;
+    job.Scale = scale;
+    job.Centre = centre;
+    job.Color = color;
+    job.ScreenDpi = logicalDpiX();
+    job.Date = timeStamp_.empty() ? CurrentTimeStamp() : timeStamp_;
+    job.Header = SingleScaleHeaderText(FromQ(QFileInfo(printTitle_).fileName()), scale, angle, metres_ ? " m" : "'");
+    const BusyCursor busy;
+    std::vector<PreviewPage> pages;
+    pages.push_back({PrintPlotPage(*drawing, printer.Page(), job), OrientedPaper(printer.Paper(), landscape_)});
+    Preview()->ShowPages(std::move(pages), printTitle_);
+}
+
+void PlotWindow::onPrintPreview() {
+    Guard([this] { PrintPlot(false); });
+}
+
+void PlotWindow::onColorPrint() {
+    Guard([this] { PrintPlot(true); });
 }
 
 }  // namespace vorla

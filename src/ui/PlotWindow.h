@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -16,11 +18,14 @@ class QMenu;
 namespace vorla {
 
 class GraphicPanel;
+class PreviewWindow;
+class PrinterSetup;
 
 class PlotWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit PlotWindow(QWidget* parent = nullptr);
+    ~PlotWindow() override;
 
     GraphicPanel* Panel() const { return panel_; }
 
@@ -34,6 +39,27 @@ public:
     bool Landscape() const { return landscape_; }
     void SetLandscape(bool landscape);
     const QString& PrintTitle() const { return printTitle_; }
+
+    // ---- printing ----
+    // The printer and the preview window the print commands use; without
+    // them the window makes its own on first use.
+    void SetPrinting(PrinterSetup* printer, std::function<PreviewWindow*()> preview);
+    // The project file the plot shows (the printed header names it) and
+    // whether the plot is drawn in metres.
+    void SetPlotSource(const QString& fileName, bool metres);
+    // Replaces the date and time of printed headers (reproducible pages).
+    void SetTimeStamp(const std::string& stamp) { timeStamp_ = stamp; }
+    // The scale at which the present view fills the printer's page.
+    double DefaultPrintScale();
+    // "Print Preview" (black and white) and "Color Print": the plot info
+    // dialog, then the page in the preview window. False when cancelled.
+    bool PrintPlot(bool color);
+    // The page at `scale` world units per inch, turned by `angle` degrees
+    // about the centre of the view (an angle of 1 degree or less prints
+    // unturned), shown in the preview window.
+    void PrintPlotAt(double scale, double angle, bool color);
+    PrinterSetup& Printer();
+    PreviewWindow* Preview();
 
     QLabel* positionLabel() const { return positionLabel_; }
 
@@ -50,6 +76,8 @@ public slots:
     void onSaveDxfAutoCad();
     void onSaveDxfMicroStation();
     void onSaveSvg();
+    void onPrintPreview();
+    void onColorPrint();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +96,12 @@ private:
     QAction* portraitAction_ = nullptr;
     bool landscape_ = true;
     QString printTitle_ = "Graphic Output";
+    bool metres_ = false;
+    std::string timeStamp_;
+    PrinterSetup* printer_ = nullptr;
+    std::unique_ptr<PrinterSetup> ownPrinter_;
+    std::function<PreviewWindow*()> preview_;
+    PreviewWindow* ownPreview_ = nullptr;
     QString lastFolder_;
 };
 

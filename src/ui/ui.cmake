@@ -1,13 +1,13 @@
 # The desktop program: the Qt widgets library, the `vorla` executable and the
 # widget tests (one Qt Test program per file of tests/ui/, offscreen).
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
 
 file(GLOB vorla_ui_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/ui/*.cpp ${CMAKE_SOURCE_DIR}/src/ui/*.h)
 add_library(vorla_ui STATIC ${vorla_ui_sources})
 set_target_properties(vorla_ui PROPERTIES AUTOMOC ON)
 target_include_directories(vorla_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(vorla_ui PUBLIC Qt6::Widgets ${VORLA_CORE})
+target_link_libraries(vorla_ui PUBLIC Qt6::Widgets Qt6::PrintSupport ${VORLA_CORE})
 
 add_executable(vorla ${CMAKE_SOURCE_DIR}/src/app/gui/main.cpp)
 target_link_libraries(vorla PRIVATE vorla_ui)

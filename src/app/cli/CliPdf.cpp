@@ -68,7 +68,7 @@ std::unique_ptr<TlmfImage> PlotPage(const Project& source, PlotKind kind,
     job.Centre = {(d.XMin + d.XMax) / 2, (d.YMin + d.YMax) / 2};
     job.Date = date;
     // A metric plot is drawn in metres: its scales are metres per inch.
-    const std::string unit = fit.Settings.PlotUnitIndex == 2 ? " m" : "'";
+    const std::string unit = fit.Settings.PlotUnitIndex == kPlotMetric ? " m" : "'";
     job.Header = PlotHeaderText(
         fileName, fit.HScale, 0,
         " Vert. Scale: 1\"=" + FormatTrimmed(10, 4, fit.VScale) + unit + "  " + kind.Name, unit);
