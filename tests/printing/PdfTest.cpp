@@ -339,6 +339,26 @@ TEST(PlotPage, HeaderNamesTheFileScaleAndRotation) {
               "File:a.dat Horiz. Scale: 1\"=50', Rotation:0\xC2\xB0 Vert. Scale: 1\"=5'");
     EXPECT_EQ(PlotHeaderText("b.dat", 12.5, 90, "", " m"),
               "File:b.dat Horiz. Scale: 1\"=12.5 m, Rotation:90\xC2\xB0");
+    EXPECT_EQ(SingleScaleHeaderText("c.dat", 40, -12.25),
+              "File:c.dat Scale: 1\"=40', Rotation:-12.25\xC2\xB0");
+}
+
+// The plot info dialog's default: the scale at which the view fills the
+// page, whole above 0.5 (halves to even), four decimals below.
+TEST(PlotPage, DefaultPrintScale) {
+    const PrinterPage landscape = PageOfPaper(kLetterPaper, true);  // 6600 x 5100 dots
+    const PrinterPage portrait = PageOfPaper(kLetterPaper, false);
+    // A view 660 pixels wide and 255 high at 2 ft per pixel: the width ratio
+    // (0.1) is the larger; in portrait only the height ratio counts.
+    EXPECT_DOUBLE_EQ(DefaultPrintScale(660, 255, 2, landscape, true), 0.1 * 2 * 600);
+    EXPECT_DOUBLE_EQ(DefaultPrintScale(660, 255, 2, landscape, false), 0.05 * 2 * 600);
+    EXPECT_DOUBLE_EQ(DefaultPrintScale(660, 660, 2, portrait, false), 0.1 * 2 * 600);
+    const struct {
+        double scale;
+        const char* text;
+    } cases[] = {{120, "120"}, {2.5, "2"}, {3.5, "4"}, {49.6, "50"}, {0.51, "1"},
+                 {0.5, "0.5000"}, {0.01234, "0.0123"}};
+    for (const auto& c : cases) EXPECT_EQ(PrintScaleText(c.scale), c.text) << c.scale;
 }
 
 // The fitted scale is the most detailed standard one: at the next smaller
