@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -85,7 +86,7 @@ PreviewWindow::PreviewWindow(PrinterSetup& printer, QWidget* parent) : QMainWind
         return a;
     };
     addButton("printAction", "Print", "Print", &PreviewWindow::onPrint)->setShortcut(QKeySequence::Print);
-    addButton("printDialogAction", "Print...", "Print dialog", &PreviewWindow::onPrintDialog);
+    addButton("printDialogAction", "Print Dialog", "Print dialog", &PreviewWindow::onPrintDialog);
     addButton("printSetupAction", "Print Setup", "Print Setup", &PreviewWindow::onPrinterSetup);
     tools->addSeparator();
     previousAction_ = addButton("previousPageAction", "Previous", "Previous Page", &PreviewWindow::onPreviousPage);
@@ -140,6 +141,10 @@ PreviewWindow::PreviewWindow(PrinterSetup& printer, QWidget* parent) : QMainWind
     setCentralWidget(scroll_);
 
     statusBar()->setObjectName("previewStatusBar");
+    // The page number stays while hints come and go in the status bar.
+    pageStatus_ = new QLabel(this);
+    pageStatus_->setObjectName("pageStatus");
+    statusBar()->addWidget(pageStatus_, 1);
     statusBar()->hide();
     resize(kClientWidth, kClientHeight);
     UpdatePagingControls();
@@ -181,7 +186,7 @@ void PreviewWindow::UpdatePagingControls() {
     nextAction_->setVisible(several);
     previousAction_->setEnabled(currentPage_ > 1);
     nextAction_->setEnabled(currentPage_ < pageCount_);
-    statusBar()->showMessage(QString("Page %1 from %2").arg(currentPage_).arg(pageCount_));
+    pageStatus_->setText(QString("Page %1 from %2").arg(currentPage_).arg(pageCount_));
 }
 
 void PreviewWindow::SetPreviewPageCount(int n) {
@@ -401,7 +406,11 @@ void PreviewWindow::SavePdf(const QString& fileName) {
 }
 
 void PreviewWindow::onSaveAsPdf() {
-    const QString name = QFileDialog::getSaveFileName(this, "Save as PDF", lastFolder_, kPdfFilter);
+    // First offered: the project's folder and name.
+    const QFileInfo project(title_);
+    const QString folder = !lastFolder_.isEmpty() ? lastFolder_ : project.isAbsolute() ? project.absolutePath() : QString();
+    const QString suggested = project.completeBaseName().isEmpty() ? QString() : project.completeBaseName() + ".pdf";
+    const QString name = QFileDialog::getSaveFileName(this, "Save as PDF", QDir(folder).filePath(suggested), kPdfFilter);
     if (name.isEmpty()) return;
     lastFolder_ = QFileInfo(name).absolutePath();
     Guard([this, name] { SavePdf(name); });

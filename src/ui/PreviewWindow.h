@@ -16,6 +16,7 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -75,6 +76,7 @@ public:
     QWidget* shadowPanel() const { return shadow_; }
     QScrollArea* scrollBox() const { return scroll_; }
     QComboBox* scaleBox() const { return scaleBox_; }
+    QLabel* pageStatus() const { return pageStatus_; }
 
 public slots:
     void onPrint();
@@ -112,6 +114,7 @@ private:
     QWidget* shadow_ = nullptr;
     QWidget* pagePanel_ = nullptr;
     QComboBox* scaleBox_ = nullptr;
+    QLabel* pageStatus_ = nullptr;
     QAction* previousAction_ = nullptr;
     QAction* nextAction_ = nullptr;
 };

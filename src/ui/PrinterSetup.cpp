@@ -38,7 +38,10 @@ void PrinterSetup::PrintToFile(const QString& pdfFile) {
 }
 
 PaperSize PrinterSetup::DefaultPaper() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? kLetterPaper : kA4Paper;
+    // The C locale says nothing of paper: Letter, as the command-line PDF.
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C) return kLetterPaper;
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? kLetterPaper : kA4Paper;
 }
 
 PaperSize PrinterSetup::Paper() const {

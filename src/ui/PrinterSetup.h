@@ -2,7 +2,8 @@
 // page the preview's pages are recorded for, and whether a printer exists at
 // all. Pages are recorded at a fixed resolution on the printer's paper; on a
 // machine without a printer they take the default paper of the locale
-// (Letter where the locale measures in US units, A4 elsewhere), so the
+// (Letter where the locale measures in US units or names no country, A4
+// elsewhere), so the
 // preview and "Save as PDF" work there too.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -259,12 +260,12 @@ void PreviewWindowTest::pagingShowsItsControlsForSeveralPages() {
     QVERIFY(previous->isVisible() && next->isVisible() && !p.statusBar()->isHidden());
     QCOMPARE(p.height(), oneHeight + p.statusBar()->sizeHint().height());
     QVERIFY(!previous->isEnabled() && next->isEnabled());
-    QCOMPARE(p.statusBar()->currentMessage(), QString("Page 1 from 3"));
+    QCOMPARE(p.pageStatus()->text(), QString("Page 1 from 3"));
     next->trigger();
     next->trigger();
     QCOMPARE(p.PreviewCurrentPage(), 3);
     QVERIFY(previous->isEnabled() && !next->isEnabled());
-    QCOMPARE(p.statusBar()->currentMessage(), QString("Page 3 from 3"));
+    QCOMPARE(p.pageStatus()->text(), QString("Page 3 from 3"));
     p.SetPreviewPage(99);  // clamped
     QCOMPARE(p.PreviewCurrentPage(), 3);
     p.SetPreviewPage(-4);
@@ -442,6 +443,13 @@ void PreviewWindowTest::plotPrintCommandsOpenThePreview() {
     QCOMPARE(p->PreviewPageCount(), 1);
     QVERIFY(TextsOf(*p->PreviewPageAt(0)).first().startsWith("File:crest-sag-crest.dat Scale: 1\"=100',"));
     QCOMPARE(p->Title(), Example("crest-sag-crest.dat"));
+    // Black and white: every pen, font and brush of the page is black or white.
+    QSet<QString> colours;
+    for (const auto& r : p->PreviewPageAt(0)->Records()) {
+        if (const auto* pen = dynamic_cast<const vorla::TlmfPen*>(r.get())) colours << QString("pen %1").arg(pen->PenColor);
+        if (const auto* font = dynamic_cast<const vorla::TlmfFont*>(r.get())) colours << QString("font %1").arg(font->FontColor);
+    }
+    QCOMPARE(colours, QSet<QString>({"pen 0", "font 0"}));
 
     // "Print Results" afterwards replaces the plot's page by the report's.
     w->PrintResults();
