@@ -256,12 +256,13 @@ void PreviewWindow::SetZoom(int index, const QString& typed) {
 
 void PreviewWindow::UpdatePreviewLayout() {
     shadow_->hide();
+    // The printer's paper, turned as the page lies: the page is printed
+    // stretched onto it, and shown so.
     const TlmfImage* page = PreviewPageAt(currentPage_ - 1);
-    // The page's own size: pages of one job may lie either way round.
-    const PrinterPage sheet = printer_.Page();
-    const int pw = page && page->Width() > 0 ? page->Width() : sheet.Width;
-    const int ph = page && page->Height() > 0 ? page->Height() : sheet.Height;
-    const int dpi = kPageDotsPerInch;
+    const bool landscape = page ? page->Width() > page->Height() : printer_.Landscape();
+    const PrinterPage sheet = printer_.PageFor(landscape);
+    const int pw = std::max(1, sheet.Width), ph = std::max(1, sheet.Height);
+    const int dpi = sheet.XDpi;
     pagePanel_->hide();
 
     const QSize client = scroll_->maximumViewportSize();
@@ -287,7 +288,7 @@ void PreviewWindow::UpdatePreviewLayout() {
         // At 100 percent the page shows at its true size on the screen.
         const long long percent = p;
         w = static_cast<int>(percent * pw * logicalDpiX() / dpi / 100);
-        h = static_cast<int>(percent * ph * logicalDpiY() / dpi / 100);
+        h = static_cast<int>(percent * ph * logicalDpiY() / sheet.YDpi / 100);
         areaSize = QSize(w + 2 * kPageInset, h + 2 * kPageInset);
     }
     area_->resize(areaSize);

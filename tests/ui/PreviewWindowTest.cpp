@@ -238,6 +238,12 @@ void PreviewWindowTest::zoomChoices() {
     emit p->scaleBox()->activated(2);
     QCOMPARE(p->PreviewScaleIndex(), 2);
     QCOMPARE(p->pagePanel()->width(), page.Width() * dpiX / 600);
+    // Another paper chosen after the pages were made: they are printed
+    // stretched onto it, and shown so.
+    w->Printer().SetPaper(vorla::kA4Paper);
+    p->onRefresh();
+    QCOMPARE(p->pagePanel()->width(), 4961 * dpiX / 600);
+    QCOMPARE(p->pagePanel()->height(), 7016 * dpiY / 600);
 }
 
 void PreviewWindowTest::pagingShowsItsControlsForSeveralPages() {
