@@ -199,6 +199,7 @@ const std::vector<HelpTopic> kTopics = {
     {"MH3039.html", "Inlet info: discharge, intensity or Tc"},
     {"MH3043.html", "Sump inlet type No."},
     {"MH3044.html", "Sump inlet discharge"},
+    {"Printing.html", "Printing and the print preview"},
     {"Utilities.html", "Utility calculators"},
     {"CalcSpread.html", "Spread calculator"},
     {"CalcInlet.html", "Inlet capacity calculator"},

@@ -19,6 +19,7 @@ struct Project;
 inline constexpr std::string_view kHelpKeywordPrefix = "HTML/";
 inline constexpr const char* kHelpContentsPage = "Vorla2.html";  // Help > Contents
 inline constexpr const char* kHelpHowToPage = "gethelp.html";    // Help > How to use help
+inline constexpr const char* kHelpPrintingPage = "Printing.html";  // the preview and the plot info dialog
 
 // "HTML/MH3017.html" -> "MH3017.html"; a name without the prefix is returned
 // unchanged.

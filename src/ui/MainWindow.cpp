@@ -581,7 +581,10 @@ void MainWindow::SetTimeStamp(const std::string& stamp) {
 }
 
 PreviewWindow* MainWindow::EnsurePreview() {
-    if (!preview_) preview_ = new PreviewWindow(*printer_, this);
+    if (!preview_) {
+        preview_ = new PreviewWindow(*printer_, this);
+        connect(preview_, &PreviewWindow::helpRequested, this, &MainWindow::OpenHelp);
+    }
     return preview_;
 }
 

@@ -22,6 +22,7 @@
 #include "model/Error.h"
 #include "model/Format.h"
 #include "printing/PrinterPage.h"
+#include "ui/HelpTopics.h"
 #include "ui/PainterCanvas.h"
 #include "ui/PrinterSetup.h"
 #include "ui/UiText.h"
@@ -139,6 +140,13 @@ PreviewWindow::PreviewWindow(PrinterSetup& printer, QWidget* parent) : QMainWind
     scroll_->setWidget(area_);
     scroll_->installEventFilter(this);
     setCentralWidget(scroll_);
+
+    auto* help = new QAction(this);
+    help->setObjectName("previewHelpAction");
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    addAction(help);
+    connect(help, &QAction::triggered, this, [this] { emit helpRequested(kHelpPrintingPage); });
 
     statusBar()->setObjectName("previewStatusBar");
     // The page number stays while hints come and go in the status bar.

@@ -78,6 +78,10 @@ public:
     QComboBox* scaleBox() const { return scaleBox_; }
     QLabel* pageStatus() const { return pageStatus_; }
 
+signals:
+    // F1: the help page on printing.
+    void helpRequested(const QString& page);
+
 public slots:
     void onPrint();
     void onPrintDialog();

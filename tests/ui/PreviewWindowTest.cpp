@@ -28,6 +28,7 @@
 #include "printing/PrinterPage.h"
 #include "printing/TlmfImage.h"
 #include "ui/GraphicPanel.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/PlotInfoDialog.h"
 #include "ui/PlotWindow.h"
@@ -461,6 +462,11 @@ void PreviewWindowTest::plotPrintCommandsOpenThePreview() {
     w->PrintResults();
     QVERIFY(p->PreviewPageCount() > 1);
     QCOMPARE(w->Preview(), p);
+
+    // F1 in the preview opens the page on printing.
+    Action(p, "previewHelpAction")->trigger();
+    QVERIFY(w->Help() && w->Help()->isVisible());
+    QVERIFY(w->Help()->currentPage().endsWith("Printing.html"));
 }
 
 void PreviewWindowTest::grabOfThePreview() {
