@@ -605,12 +605,12 @@ void MainWindow::PrintResults() {
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     const std::string date = fixedTimeStamp_.empty() ? CurrentTimeStamp() : fixedTimeStamp_;
     constexpr double kTwoLineHeights = -1;  // the left margin
-    const PrinterPage page = printer_->PageFor(false);
-    std::vector<std::unique_ptr<TlmfImage>> recorded =
-        BuildTextPages(lines, FromQ(document_->FileName()), kTwoLineHeights, date, page, PrintTextMetrics());
+    // The report is printed upright.
+    printer_->SetLandscape(false);
+    std::vector<std::unique_ptr<TlmfImage>> recorded = BuildTextPages(
+        lines, FromQ(document_->FileName()), kTwoLineHeights, date, printer_->Page(), PrintTextMetrics());
     std::vector<PreviewPage> pages;
     for (auto& p : recorded) pages.push_back({std::move(p), OrientedPaper(printer_->Paper(), false)});
-    printer_->SetLandscape(false);
     EnsurePreview()->ShowPages(std::move(pages), document_->FileName());
 }
 

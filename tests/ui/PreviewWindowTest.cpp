@@ -320,6 +320,8 @@ void PreviewWindowTest::printingHonoursTheRange() {
     // The second page of the report is what page 1 of that print shows.
     const QString text = Run("pdftotext", {"-f", "1", "-l", "1", out, "-"});
     QVERIFY2(text.contains(QString(kStamp) + " Page:2"), qPrintable(text.left(300)));
+    if (qEnvironmentVariableIsSet("VORLA_GRAB_DIR"))
+        QFile::copy(out, QDir(qEnvironmentVariable("VORLA_GRAB_DIR")).filePath("printed.pdf"));
 
     p->SetPreviewPage(3);
     p->onPrintCurrent();
