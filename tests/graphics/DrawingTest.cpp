@@ -171,7 +171,8 @@ TEST(Drawing, RotationTurnsAxesIntoPlainLines) {
     EXPECT_NEAR(again.X, 1, 1e-9);
     EXPECT_NEAR(again.Y, 0, 1e-9);
     // About another centre: (1, 0)-(2, 0) turned by 90 degrees about (2, 0).
-    const auto& aboutEnd = dynamic_cast<const TLine&>(RotatedDrawing(d, 90, 2, 0)->Item(1));
+    const auto turned = RotatedDrawing(d, 90, 2, 0);
+    const auto& aboutEnd = dynamic_cast<const TLine&>(turned->Item(1));
     EXPECT_NEAR(aboutEnd.X, 2, 1e-12);
     EXPECT_NEAR(aboutEnd.Y, -1, 1e-12);
     EXPECT_NEAR(aboutEnd.X2, 2, 1e-12);
