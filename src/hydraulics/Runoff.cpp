@@ -429,7 +429,8 @@ Discharge RunoffContext::Kinematic(const Project& p, double x, int side) {
         double length = x - s0;
         if (j != kStart) length = x - p.DrainStation[DivisionRow(side < 0 ? j : j - 1)];
         const double from = x - length;
-        const double surfaceFrom = SameBits(from, s0) ? surfaceS0 : SurfaceAt(p, n, from, PairOf(from));
+        const double surfaceFrom =
+            SameBits(from, s0) ? surfaceS0 : SurfaceAt(p, n, from, PairOf(from));
         const double a1 = std::fabs(HydChecked(surfaceX - surfaceFrom));
         const Path path = TcOfPath(p, j, qb, std::fabs(length), a1, a2, at);
         if (path.tc >= tMax) {
@@ -444,8 +445,8 @@ Discharge RunoffContext::Kinematic(const Project& p, double x, int side) {
         Discharge d;
         d.Intensity = i;
         const double caX = WithInflowAt(p, n, x, pairX);
-        const double caStart =
-            SameBits(start, s0) ? WithInflowAt(p, n, s0, pairS0) : WithInflowAt(p, n, start, PairOf(start));
+        const double caStart = SameBits(start, s0) ? WithInflowAt(p, n, s0, pairS0)
+                                                   : WithInflowAt(p, n, start, PairOf(start));
         d.CA = std::fabs(HydChecked(caX - caStart));
         d.Q = HydChecked(i * d.CA / RationalDivisor(p) + carried);
         return d;

@@ -384,7 +384,8 @@ TEST(KinematicWave, DivisionListsOutOfOrderTakeTheFirstMatchingDivision) {
         for (double x : {1450.0, 1500.0, 1900.0, 2200.0, 2300.0, 2525.0, 3100.0, 4000.0}) {
             for (int leftCount : {1, 2}) {
                 p.LeftCount = leftCount;
-                const std::string where = std::to_string(stations.begin()[2]) + " x " + std::to_string(x);
+                const std::string where =
+                    std::to_string(stations.begin()[2]) + " x " + std::to_string(x);
                 const Discharge ref = ReferenceKinematic(p, x, 1);
                 ExpectSameDischarge(DischargeAtStation(p, x, 1), ref, where);
                 ExpectSameDischarge(context.DischargeAt(p, x, 1), ref, where);
