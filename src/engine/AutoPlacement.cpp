@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "hydraulics/InletOnGrade.h"
+#include "hydraulics/Runoff.h"
 #include "model/Error.h"
 #include "model/Format.h"
 
@@ -45,7 +46,7 @@ private:
     // Evaluates at x; false when the run was aborted meanwhile.
     bool Evaluate(double x, Trial& t) {
         lastX_ = x;
-        t.flow = FlowAt(p_, side_, x);
+        t.flow = FlowAt(p_, side_, x, runoff_);
         if (p_.RunError) return false;
         t.spread = rule_.TrialSpread(p_, side_, start_, x, t.flow, t.flat);
         p_.CurrentSpread = t.spread;
@@ -56,7 +57,7 @@ private:
     }
     // Tend and Eend at the low end for the current inlet sequence.
     void EvaluateEnd(double& tEnd, double& eEnd) {
-        const StationFlow f = FlowAt(p_, side_, end_);
+        const StationFlow f = FlowAt(p_, side_, end_, runoff_);
         tEnd = rule_.EndSpread(p_, side_, start_, end_, f);
         eEnd = CurrentEfficiency(p_, tEnd, f.crossSlope);
     }
@@ -76,6 +77,7 @@ private:
     const OnGradeOptions& opt_;
     SpreadRule pavement_;
     SpreadRule& rule_;
+    RunoffContext runoff_;  // shared by the stations of this side's search
     bool jumpMet_ = false;  // the previous spread search of this side met a jump
     // Station of the last evaluation since the last inlet was placed (NaN: none).
     double lastX_ = std::numeric_limits<double>::quiet_NaN();
@@ -97,7 +99,7 @@ void Side::Run() {
     const double designT = p_.DesignSpread;
     const double designE = p_.DesignInterception;
 
-    const StationFlow f0 = FlowAt(p_, side_, end_);
+    const StationFlow f0 = FlowAt(p_, side_, end_, runoff_);
     if (p_.RunError) return;
     double tEnd = rule_.EndSpread(p_, side_, start_, end_, f0);
     double eEnd = 0;

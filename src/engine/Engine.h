@@ -18,6 +18,8 @@
 
 namespace vorla {
 
+class RunoffContext;
+
 inline constexpr int kLeftSide = +1;
 inline constexpr int kRightSide = -1;
 
@@ -74,6 +76,8 @@ struct StationFlow {
 // current inlet sequence (CurrentQ := Q). Runoff method 1 has no discharge
 // computation: Q, CA and i are 0 then.
 StationFlow FlowAt(Project& p, int side, double x);
+// The same, sharing what the stations of one search have in common.
+StationFlow FlowAt(Project& p, int side, double x, RunoffContext& runoff);
 
 // Gutter spread of the pavement with the minimum slope 0.003.
 double PavementSpread(const Project& p, const StationFlow& f);

@@ -123,11 +123,16 @@ std::int32_t& SideCounter(Project& p, int side) {
 }
 
 StationFlow FlowAt(Project& p, int side, double x) {
+    RunoffContext runoff;
+    return FlowAt(p, side, x, runoff);
+}
+
+StationFlow FlowAt(Project& p, int side, double x, RunoffContext& runoff) {
     StationFlow f;
     f.slope = SlopeAt(p, x);
     p.CurrentSlope = f.slope;
     f.crossSlope = CrossSlopeAt(p, x);
-    const Discharge d = DischargeAtStation(p, x, side);
+    const Discharge d = runoff.DischargeAt(p, x, side);
     f.q = d.Q;
     f.ca = d.CA;
     f.intensity = d.Intensity;

@@ -3,6 +3,7 @@
 // the I-D-F curve) and the time of concentration by the kinematic wave.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/Project.h"
@@ -50,5 +51,73 @@ struct Discharge {
 // With RunError set the run is being abandoned: nothing is computed and the
 // result is all zeros; the caller tests RunError.
 Discharge DischargeAtStation(const Project& p, double x, int side);
+
+// What the discharges at the many stations of one placement search share: the
+// drainage division around a station, found by bisection; the overland time
+// factor of each division; the powers of Manning's n and of the cross slope in
+// the gutter factor; and the first Tc trial, which is the same for every flow
+// path. The caller keeps one for as long as it evaluates stations of the same
+// project, typically a side's search. Each remembered value keeps the data it
+// came from and is used only while they are unchanged (bit for bit), so the
+// results and errors are always those of DischargeAtStation(p, x, side).
+class RunoffContext {
+public:
+    Discharge DischargeAt(const Project& p, double x, int side);
+    // KinematicWaveTc with what the context remembers.
+    double PathTc(const Project& p, int j, double qb, double length, double a1, double a2);
+
+private:
+    struct Station;  // what the flow paths to one station share
+    struct Trial;    // what the trials of one flow path share
+    struct Path {
+        double tc = 0;             // minutes
+        double intensity = 0;      // I-D-F intensity of the trial that gave tc
+        bool knowsIntensity = false;
+    };
+
+    // DrainCount (raising beyond the lists), the lookup brought up to date.
+    int Refresh(const Project& p);
+    int PairOf(double x) const;
+    Discharge Kinematic(const Project& p, double x, int side);
+    Discharge Rational(const Project& p, double x, int side);
+    double DrainedCA(const Project& p, double a, double b);
+    Path TcOfPath(const Project& p, int j, double qb, double length, double a1, double a2,
+                  Station& at);
+    double OverlandFactor(const Project& p, int row);
+    double GutterFactor(const Project& p, double s);
+    double FirstIntensity(const Project& p);
+    double FirstIntensityPower(double i);
+    static bool PlainTrial(const Trial& d, double tt, double& i, double& tc);
+    void GuardedTrial(const Project& p, const Trial& d, double tt, bool first, Station& at,
+                      double& i, double& tc);
+    double IntensityAtTc(const Project& p, double tc, const Path& at);
+
+    // The division lookup: DrainStation[1..count_] as it was measured, and the
+    // length of its ascending run from the first station.
+    int count_ = -1;
+    RealList stations_{};
+    int ascending_ = 0;
+
+    struct Overland {
+        std::array<double, 7> from{};  // the division data it came from
+        double tov = 0;
+        bool known = false;
+    };
+    std::array<Overland, kListCapacity + 1> overland_{};
+
+    struct GutterPowers {
+        double n = 0, sx = 0;            // ManningN and PavementCrossSlope
+        double nPower = 0, sxPower = 0;  // n^0.75 and Sx^0.5025
+        bool known = false;
+    };
+    GutterPowers gutter_;
+
+    struct FirstTrial {
+        double k1 = 0, k2 = 0, k3 = 0;  // the I-D-F parameters
+        double i = 0, iPower = 0;       // intensity and its power 0.4
+        bool known = false, knowsPower = false;
+    };
+    FirstTrial first_;
+};
 
 }  // namespace vorla

@@ -4,9 +4,11 @@
 
 #include "../TestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "model/Error.h"
 
@@ -326,6 +328,106 @@ TEST(KinematicWave, DischargesMatchAnIndependentDesign) {
     }
 }
 
+// The discharge of the kinematic wave put together from the public pieces:
+// lookups that search the division list in order, and a Tc computed afresh
+// for every flow path.
+Discharge ReferenceKinematic(const Project& p, double x, int side) {
+    const bool fromCrest = side < 0 && (p.RightCount == 0 || p.RightCount == 1);
+    const double s0 = fromCrest ? p.VertexStation[p.SecondCrest] : p.InletStation[p.LastInlet];
+    const double qb = fromCrest ? 0.0 : p.InletBypass[p.LastInlet];
+    const int kStart = DivisionIndexOf(p, s0);
+    int k1 = kStart, k2 = DivisionIndexOf(p, x);
+    if (side < 0) std::swap(k1, k2);
+    double tMax = 5;
+    const double a2 = DrainedSurfaceCA(p, s0, x);
+    for (int j = k1; j <= k2; ++j) {
+        const double length = j == kStart ? x - s0 : x - p.DrainStation[side < 0 ? j : j - 1];
+        tMax = std::max(tMax, KinematicWaveTc(p, j, qb, std::fabs(length),
+                                              DrainedSurfaceCA(p, x, x - length), a2));
+    }
+    Discharge d;
+    d.Intensity = p.IdfK1 / std::exp(p.IdfK3 * std::log(tMax + p.IdfK2));
+    double from = s0, carried = qb;
+    if (side > 0 && p.LeftCount == 1) from = p.VertexStation[p.FirstCrest], carried = 0;
+    if (side < 0 && p.RightCount == 1) from = p.VertexStation[p.SecondCrest], carried = 0;
+    d.CA = DrainedCA(p, x, from);
+    d.Q = d.Intensity * d.CA / 43560 + carried;
+    return d;
+}
+
+void ExpectSameDischarge(const Discharge& d, const Discharge& ref, const std::string& where) {
+    EXPECT_EQ(d.CA, ref.CA) << where;
+    EXPECT_EQ(d.Intensity, ref.Intensity) << where;
+    EXPECT_EQ(d.Q, ref.Q) << where;
+}
+
+TEST(KinematicWave, DivisionListsOutOfOrderTakeTheFirstMatchingDivision) {
+    // Repeated stations, a list that turns back, and one that jumps ahead:
+    // every station uses the divisions a search in order finds, also through
+    // one context kept over all the stations and lists.
+    const std::initializer_list<double> lists[] = {
+        {1000, 1500, 1500, 2200, 2525, 3400, 4200},
+        {1000, 1500, 2200, 1800, 2525, 3400, 4200},
+        {1000, 3000, 1500, 2200, 2525, 2525, 4200},
+    };
+    RunoffContext context;
+    for (const auto& stations : lists) {
+        Project p = KinematicRoad();
+        int k = 0;
+        for (double s : stations) p.DrainStation[++k] = s;
+        AccumulateDrainage(p);
+        AccumulateSurfaceDrainage(p);
+        p.CurrentSlope = 0.012;
+        p.LastInlet = 1;
+        p.InletStation[1] = 1400;
+        p.InletBypass[1] = 0.4;
+        for (double x : {1450.0, 1500.0, 1900.0, 2200.0, 2300.0, 2525.0, 3100.0, 4000.0}) {
+            for (int leftCount : {1, 2}) {
+                p.LeftCount = leftCount;
+                const std::string where =
+                    std::to_string(stations.begin()[2]) + " x " + std::to_string(x);
+                const Discharge ref = ReferenceKinematic(p, x, 1);
+                ExpectSameDischarge(DischargeAtStation(p, x, 1), ref, where);
+                ExpectSameDischarge(context.DischargeAt(p, x, 1), ref, where);
+            }
+        }
+    }
+}
+
+TEST(KinematicWave, AContextFollowsChangesOfTheData) {
+    // A context kept while the data it remembers change gives what a
+    // computation afresh gives.
+    Project p = KinematicRoad();
+    p.CurrentSlope = 0.012;
+    p.LeftCount = 2;
+    p.LastInlet = 1;
+    p.InletStation[1] = 1400;
+    p.InletBypass[1] = 0.4;
+    RunoffContext context;
+    const Discharge before = context.DischargeAt(p, 2900, 1);
+    ExpectSameDischarge(before, ReferenceKinematic(p, 2900, 1), "as built");
+    const std::pair<const char*, void (*)(Project&)> changes[] = {
+        {"division stations", [](Project& q) { q.DrainStation[3] = 1700; }},
+        {"division count", [](Project& q) { q.DrainCount = 6; }},
+        {"adjacent slope", [](Project& q) { q.AdjacentSlope[2] = 0.01; }},
+        {"inflow length", [](Project& q) { q.InflowLength[2] = 2000; }},
+        {"no point inflow", [](Project& q) { q.InflowArea[2] = 0; }},
+        {"Manning's n", [](Project& q) { q.ManningN = 0.02; }},
+        {"slope", [](Project& q) { q.CurrentSlope = 0.004; }},
+        {"cross slope", [](Project& q) { q.PavementCrossSlope = 0.03; }},
+        {"K1", [](Project& q) { q.IdfK1 = 90; }},
+        {"K2", [](Project& q) { q.IdfK2 = 12; }},
+        {"K3", [](Project& q) { q.IdfK3 = 0.7; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(p);
+        AccumulateDrainage(p);
+        AccumulateSurfaceDrainage(p);
+        ExpectSameDischarge(context.DischargeAt(p, 2900, 1), ReferenceKinematic(p, 2900, 1), what);
+    }
+    EXPECT_NE(context.DischargeAt(p, 2900, 1).Q, before.Q);
+}
+
 TEST(KinematicWave, ShortPathTakesNoTimeAndTcNeverFallsBelowFiveMinutes) {
     Project p = KinematicRoad();
     p.CurrentSlope = 0.02;
@@ -381,6 +483,9 @@ TEST(KinematicWave, IdfFailures) {
     p.IdfK2 = -5;  // the first trial (5 minutes) divides by 0^K3
     ExpectError([&] { KinematicWaveTc(p, 2, 0, 500, 5000, 10000); },
                 "Rainfall I-D-F Parameters (K1,K2,K3) create Floating Point Overflow error");
+    p.IdfK2 = -4;  // a short path: the second trial, under 4 minutes, has a negative base
+    ExpectError([&] { KinematicWaveTc(p, 2, 0, 20, 100, 200); },
+                "Error in x^y with x negative and y not an integer");
 }
 
 TEST(KinematicWave, NoConvergenceStopsAfterAHundredCycles) {
