@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace vorla {
@@ -18,9 +19,27 @@ constexpr int kFixedRoom = 330;
 constexpr int kMaxDecimals = 60;
 
 std::string ToChars(double x, std::chars_format format, int precision) {
-    std::vector<char> buffer(static_cast<std::size_t>(kFixedRoom + precision));
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, format, precision);
-    return std::string(buffer.data(), result.ptr);
+    // The report formats thousands of numbers: the usual ones need no heap.
+    char room[kFixedRoom + kMaxDecimals];
+    std::vector<char> large;
+    char* first = room;
+    char* last = room + sizeof room;
+    if (precision > kMaxDecimals) {
+        large.resize(static_cast<std::size_t>(kFixedRoom + precision));
+        first = large.data();
+        last = first + large.size();
+    }
+    auto result = std::to_chars(first, last, x, format, precision);
+    return std::string(first, result.ptr);
+}
+
+// 10^k: exact from a table where a double holds it exactly (as pow gives it).
+double PowerOfTen(int k) {
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (k >= 0 && k < static_cast<int>(std::size(kExact))) return kExact[k];
+    return std::pow(10.0, k);
 }
 
 // General notation with at most `digits` significant digits: the exponent
@@ -119,7 +138,7 @@ std::string FormatFixed(double x, int d) {
 
 std::string FormatNumber(int w, int d, double x) {
     d = std::clamp(d, 0, kMaxDecimals);
-    if (std::fabs(x) < std::pow(10.0, w - d)) return FormatFixed(x, d);
+    if (std::fabs(x) < PowerOfTen(w - d)) return FormatFixed(x, d);
     return FormatGeneral(x, w);
 }
 
