@@ -466,7 +466,7 @@ void MainWindow::RunProject(int runCase) {
     run->RunCase = static_cast<std::uint8_t>(runCase);
     RunDesign(*run, runCase, *asker_);
     if (run->RunError != 0) return;  // the user stopped the run: no report
-    const std::string stamp = fixedTimeStamp_.empty() ? CurrentTimeStamp() : fixedTimeStamp_;
+    const std::string stamp = TimeStamp();
     const std::vector<std::string> lines = WriteReport(*run, stamp);
     QString text;
     for (const std::string& line : lines) {
@@ -575,6 +575,8 @@ void MainWindow::onCurveFitting() {
 
 // ---------------------------------------------------------------- printing
 
+std::string MainWindow::TimeStamp() const { return fixedTimeStamp_.empty() ? CurrentTimeStamp() : fixedTimeStamp_; }
+
 void MainWindow::SetTimeStamp(const std::string& stamp) {
     fixedTimeStamp_ = stamp;
     if (plotWindow_) plotWindow_->SetTimeStamp(stamp);
@@ -603,7 +605,7 @@ void MainWindow::PrintResults() {
     for (const QString& line : OutputText().split('\n')) lines.push_back(FromQ(line));
     // The last line's line end leaves an empty piece that is no line.
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    const std::string date = fixedTimeStamp_.empty() ? CurrentTimeStamp() : fixedTimeStamp_;
+    const std::string date = TimeStamp();
     constexpr double kTwoLineHeights = -1;  // the left margin
     // The report is printed upright.
     printer_->SetLandscape(false);

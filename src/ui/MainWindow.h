@@ -84,6 +84,8 @@ public:
     // Replaces the report's time stamp and the date of printed pages
     // (reproducible reports and pages).
     void SetTimeStamp(const std::string& stamp);
+    // The time stamp of a report or a printed page: the fixed one, or now.
+    std::string TimeStamp() const;
     // Where the history file is read and written.
     void SetHistoryPath(const QString& path);
     const QString& HistoryPath() const { return historyPath_; }
