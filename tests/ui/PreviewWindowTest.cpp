@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -327,6 +329,40 @@ void PreviewWindowTest::printingHonoursTheRange() {
     p->onPrintCurrent();
     QCOMPARE(PdfPageCount(out), 1);
     QVERIFY(Run("pdftotext", {out, "-"}).contains(" Page:3"));
+
+    // The print dialog offers the pages from the one shown to the last, and
+    // what it is confirmed with is printed.
+    {
+        QStringList seen;
+        vorla::test::ModalDriver accept([&](QDialog* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            if (!print) return false;
+            seen << QString("%1-%2").arg(print->fromPage()).arg(print->toPage());
+            print->accept();
+            return true;
+        });
+        p->SetPreviewPage(2);
+        p->onPrintDialog();
+        QCOMPARE(seen, QStringList({QString("2-%1").arg(p->PreviewPageCount())}));
+        QCOMPARE(PdfPageCount(out), p->PreviewPageCount() - 1);
+    }
+    {
+        vorla::test::ModalDriver chooseFirstTwo([&](QDialog* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            if (!print) return false;
+            // The pages typed into the dialog's range.
+            auto* from = print->findChild<QSpinBox*>("from");
+            auto* to = print->findChild<QSpinBox*>("to");
+            if (!from || !to) qFatal("the print dialog has no page range");
+            from->setValue(1);
+            to->setValue(2);
+            print->accept();
+            return true;
+        });
+        p->onPrintDialog();
+        QCOMPARE(PdfPageCount(out), 2);
+        QVERIFY(Run("pdftotext", {"-f", "1", "-l", "1", out, "-"}).contains(" Page:1"));
+    }
 
     QFile::remove(out);
     p->PrintPreviewPages(0, 2);  // outside the pages: nothing is printed
