@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -89,6 +88,7 @@ PreviewWindow::PreviewWindow(PrinterSetup& printer, QWidget* parent) : QMainWind
     addButton("printAction", "Print", "Print", &PreviewWindow::onPrint)->setShortcut(QKeySequence::Print);
     addButton("printDialogAction", "Print Dialog", "Print dialog", &PreviewWindow::onPrintDialog);
     addButton("printSetupAction", "Print Setup", "Print Setup", &PreviewWindow::onPrinterSetup);
+    addButton("saveAsPdfAction", "Save as PDF...", "Save the pages as a PDF file", &PreviewWindow::onSaveAsPdf);
     tools->addSeparator();
     previousAction_ = addButton("previousPageAction", "Previous", "Previous Page", &PreviewWindow::onPreviousPage);
     previousAction_->setShortcut(QKeySequence(Qt::Key_PageUp));
@@ -115,16 +115,8 @@ PreviewWindow::PreviewWindow(PrinterSetup& printer, QWidget* parent) : QMainWind
         SetZoom(index >= 0 ? index : kZoomTyped, scaleBox_->currentText());
     });
 
-    auto* refresh = new QPushButton("Refresh", this);
-    refresh->setObjectName("refreshButton");
-    connect(refresh, &QPushButton::clicked, this, &PreviewWindow::onRefresh);
-    tools->addWidget(refresh);
-    auto* printCurrent = new QPushButton("Print Current", this);
-    printCurrent->setObjectName("printCurrentButton");
-    connect(printCurrent, &QPushButton::clicked, this, &PreviewWindow::onPrintCurrent);
-    tools->addWidget(printCurrent);
-    tools->addSeparator();
-    addButton("saveAsPdfAction", "Save as PDF...", "Save the pages as a PDF file", &PreviewWindow::onSaveAsPdf);
+    addButton("refreshAction", "Refresh", "Refresh", &PreviewWindow::onRefresh);
+    addButton("printCurrentAction", "Print Current", "Print the page shown", &PreviewWindow::onPrintCurrent);
 
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("pageScrollBox");
@@ -152,9 +144,10 @@ PreviewWindow::PreviewWindow(PrinterSetup& printer, QWidget* parent) : QMainWind
     // The page number stays while hints come and go in the status bar.
     pageStatus_ = new QLabel(this);
     pageStatus_->setObjectName("pageStatus");
-    statusBar()->addWidget(pageStatus_, 1);
+    statusBar()->addPermanentWidget(pageStatus_);
     statusBar()->hide();
-    resize(kClientWidth, kClientHeight);
+    // Wide enough for every command of the toolbar, paging included.
+    resize(std::max(kClientWidth, tools->sizeHint().width()), kClientHeight);
     UpdatePagingControls();
 }
 

@@ -17,7 +17,6 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QScrollArea;
 
 namespace vorla {
