@@ -25,6 +25,7 @@
 #include "ModalDriver.h"
 #include "graphics/Drawing.h"
 #include "graphics/Primitive.h"
+#include "model/Error.h"
 #include "model/Project.h"
 #include "printing/PlotPage.h"
 #include "printing/PrinterPage.h"
@@ -168,6 +169,16 @@ void PreviewWindowTest::printResultsOnA4() {
     w->Preview()->SavePdf(dir.filePath("a4"));  // ".pdf" is added
     Run(VORLA_CLI, {"pdf", Example("metric-sag.dat"), dir.filePath("cli.pdf"), "--time-stamp", kStamp, "--paper", "a4"});
     QVERIFY(WithoutCreationDate(Slurp(dir.filePath("a4.pdf"))) == WithoutCreationDate(Slurp(dir.filePath("cli.pdf"))));
+
+    // A folder that does not exist: the file's own message, and no file.
+    const QString missing = dir.filePath("no/such/folder/r.pdf");
+    try {
+        w->Preview()->SavePdf(missing);
+        QFAIL("saved into a missing folder");
+    } catch (const vorla::Error& e) {
+        QVERIFY2(QString(e.what()).startsWith("Error writing file"), e.what());
+    }
+    QVERIFY(!QFile::exists(missing));
 }
 
 void PreviewWindowTest::printResultsFollowsTheResultsState() {
