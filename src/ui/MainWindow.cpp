@@ -75,7 +75,6 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
       document_(std::make_unique<ProjectDocument>()),
       programFolder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {
     setObjectName("mainWindow");
-    printer_ = std::make_unique<PrinterSetup>();
     asker_ = std::make_unique<QtAsker>(this);
     BuildFileMenu();
     BuildRunMenu();
@@ -582,9 +581,16 @@ void MainWindow::SetTimeStamp(const std::string& stamp) {
     if (plotWindow_) plotWindow_->SetTimeStamp(stamp);
 }
 
+// The printer is looked for on the first print command, not at start-up:
+// asking the print system can take a while.
+PrinterSetup& MainWindow::Printer() {
+    if (!printer_) printer_ = std::make_unique<PrinterSetup>();
+    return *printer_;
+}
+
 PreviewWindow* MainWindow::EnsurePreview() {
     if (!preview_) {
-        preview_ = new PreviewWindow(*printer_, this);
+        preview_ = new PreviewWindow(Printer(), this);
         connect(preview_, &PreviewWindow::helpRequested, this, &MainWindow::OpenHelp);
     }
     return preview_;
@@ -593,7 +599,7 @@ PreviewWindow* MainWindow::EnsurePreview() {
 PlotWindow* MainWindow::EnsurePlotWindow() {
     if (!plotWindow_) {
         plotWindow_ = new PlotWindow(this);
-        plotWindow_->SetPrinting(printer_.get(), [this] { return EnsurePreview(); });
+        plotWindow_->SetPrinting(&Printer(), [this] { return EnsurePreview(); });
         plotWindow_->SetTimeStamp(fixedTimeStamp_);
     }
     return plotWindow_;
@@ -608,11 +614,12 @@ void MainWindow::PrintResults() {
     const std::string date = TimeStamp();
     constexpr double kTwoLineHeights = -1;  // the left margin
     // The report is printed upright.
-    printer_->SetLandscape(false);
+    PrinterSetup& printer = Printer();
+    printer.SetLandscape(false);
     std::vector<std::unique_ptr<TlmfImage>> recorded = BuildTextPages(
-        lines, FromQ(document_->FileName()), kTwoLineHeights, date, printer_->Page(), PrintTextMetrics());
+        lines, FromQ(document_->FileName()), kTwoLineHeights, date, printer.Page(), PrintTextMetrics());
     std::vector<PreviewPage> pages;
-    for (auto& p : recorded) pages.push_back({std::move(p), OrientedPaper(printer_->Paper(), false)});
+    for (auto& p : recorded) pages.push_back({std::move(p), OrientedPaper(printer.Paper(), false)});
     EnsurePreview()->ShowPages(std::move(pages), document_->FileName());
 }
 

@@ -93,9 +93,9 @@ public:
     // command (null before).
     PlotWindow* Plot() const { return plotWindow_; }
     ScaleDialog* Scales() const { return scaleDialog_; }
-    // The printer of every print command, and the preview window, created
-    // by the first print command (null before).
-    PrinterSetup& Printer() { return *printer_; }
+    // The printer of every print command (set up on first use), and the
+    // preview window, created by the first print command (null before).
+    PrinterSetup& Printer();
     PreviewWindow* Preview() const { return preview_; }
     // The help window, created by the first help command (null before).
     HelpWindow* Help() const { return help_; }
