@@ -21,6 +21,7 @@ constexpr double kEfficiencyTolerance = 0.005;  // interception search and end t
 constexpr double kTwoCrestEndTolerance = 0.01;  // both end criteria of two-crest sides
 constexpr int kSearchLimit = 100;               // a search stops after its 101st round
 constexpr double kJumpInterval = 1.0;           // ft: a narrower interval is a spread jump
+constexpr double kSpreadStepFlow = 0.01;        // cfs: the spread's own step, no jump
 
 // One evaluation at a station: flow, spread, and whether the flat deck spread
 // governed (the efficiency there is then taken as 1).
@@ -29,6 +30,15 @@ struct Trial {
     double spread = 0;
     bool flat = false;
 };
+
+// The spread comes from a bisection on the flow that stops within 0.01 cfs,
+// so it rises in steps of up to about a tenth of a foot while the flow
+// hardly changes. A search that ends on such a step, with practically the
+// same flow on both sides of the design spread, met no jump of the flow.
+bool IsSpreadStep(const Trial& atDown, const Trial& atUp, double designT) {
+    return std::fabs(atDown.flow.q - atUp.flow.q) < kSpreadStepFlow && atUp.spread <= designT &&
+           designT < atDown.spread;
+}
 
 class Side {
 public:
@@ -137,18 +147,33 @@ void Side::Run() {
             if (k > kSearchLimit) ReportError("***ERROR iteration not converge!");
         } else if (k > kSearchLimit || std::fabs(t.spread - designT) > kSpreadTolerance) {
             // The spread jumps across the design spread (a large point inflow
-            // or a break in the drainage data).
+            // or a break in the drainage data), or the search landed on a
+            // step of the spread itself.
             if (std::fabs(down - up) >= kJumpInterval) ReportError("***ERROR iteration not converge!");
-            const bool beyond = jumpMet_;
-            if (!jumpMet_) {
-                xT = up;
-                jumpMet_ = true;
-            } else {
-                if (opt_.asker) opt_.asker->ShowWarning(JumpWarning(down));
-                xT = down;
+            bool ownStep = false;
+            if (k <= kSearchLimit) {
+                Trial atDown;
+                if (!Evaluate(down, atDown)) return;
+                if (!Evaluate(up, t)) return;
+                ownStep = IsSpreadStep(atDown, t, designT);
             }
-            RecordJump(xT, beyond);
-            if (!Evaluate(xT, t)) return;
+            if (ownStep) {
+                // The spread's own step: the inlet goes where it still keeps
+                // within the design spread; no jump is remembered.
+                xT = up;
+                jumpMet_ = false;
+            } else {
+                const bool beyond = jumpMet_;
+                if (!jumpMet_) {
+                    xT = up;
+                    jumpMet_ = true;
+                } else {
+                    if (opt_.asker) opt_.asker->ShowWarning(JumpWarning(down));
+                    xT = down;
+                }
+                RecordJump(xT, beyond);
+                if (!Evaluate(xT, t)) return;
+            }
         } else {
             jumpMet_ = false;
         }

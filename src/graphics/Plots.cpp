@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "hydraulics/GutterFlow.h"
 #include "hydraulics/InletOnGrade.h"
@@ -20,6 +22,8 @@ constexpr double kNoSpread = 99.0;         // a spread that cannot be computed
 constexpr double kSpreadLimit = 100000000; // beyond this a spread is not computed
 constexpr double kSpreadIgnored = 98.9;    // samples from here on are left out
 constexpr double kSpreadNextIgnored = 98.8;
+// A sample outside the designed reach has no spread.
+constexpr double kNotDesigned = std::numeric_limits<double>::quiet_NaN();
 constexpr double kCurveFitArea = kSquareFeetPerAcre;  // the spread curve's Q = CiA
 constexpr double kMarkerInches = 0.04;     // radius of the curve-fit point markers
 constexpr double kSymbolInches = 0.125;    // depth of the inlet symbols
@@ -48,9 +52,9 @@ void SetUnits(const Project& p, PlotSettings& s) {
     s.UnitFactor = s.PlotUnitIndex == 1 ? 1.0 : kLengthFactor;
 }
 
-// Range of the samples of `value` between s1 and sN (and `extra` when given).
+// Range of the samples of `value` between s1 and sN and of the `extras`.
 void SetRange(PlotSettings& s, double s1, double sN, const std::function<double(int)>& value,
-              const double* extra) {
+              const std::vector<double>& extras) {
     const double length = sN - s1;
     s.PlotXMin = s1 - kRangeMargin * length;
     s.PlotXMax = sN + kRangeMargin * length;
@@ -61,9 +65,9 @@ void SetRange(PlotSettings& s, double s1, double sN, const std::function<double(
         hi = std::max(hi, v);
         lo = std::min(lo, v);
     }
-    if (extra) {
-        hi = std::max(hi, *extra);
-        lo = std::min(lo, *extra);
+    for (double v : extras) {
+        hi = std::max(hi, v);
+        lo = std::min(lo, v);
     }
     s.PlotYMin = Round(lo - kValueMargin * (hi - lo));
     s.PlotYMax = hi + kValueMargin * (hi - lo);
@@ -155,12 +159,23 @@ void AddInletSymbols(TDrawing& d, Project& p, const PlotSettings& s) {
 
 void AddSpreadPicture(TDrawing& d, const Project& p, const PlotSettings& s) {
     d.AddColor(kWhite, kLayer);
-    for (int i = 1; i <= kPlotSamples; ++i) {
-        const auto a = static_cast<std::size_t>(i), b = a + 1;
-        if (s.SpreadValue[a] < kSpreadIgnored && s.SpreadValue[b] < kSpreadNextIgnored) {
-            AddWorldLine(d, true, World(s, s.SpreadStation[a], s.SpreadValue[a]),
-                         World(s, s.SpreadStation[b], s.SpreadValue[b]));
-        }
+    // The points of the line in station order; samples of no spread are left out.
+    struct Point {
+        double station, spread;
+    };
+    std::vector<Point> points;
+    points.reserve(kPlotSamples + 3);
+    if (s.CrestsOnly) points.push_back({s.CrestStation[0], s.CrestSpread[0]});
+    for (int i = 1; i <= kPlotSamples + 1; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        if (!std::isnan(s.SpreadValue[j])) points.push_back({s.SpreadStation[j], s.SpreadValue[j]});
+    }
+    if (s.CrestsOnly) points.push_back({s.CrestStation[1], s.CrestSpread[1]});
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point& a = points[i - 1];
+        const Point& b = points[i];
+        if (a.spread < kSpreadIgnored && b.spread < kSpreadNextIgnored)
+            AddWorldLine(d, true, World(s, a.station, a.spread), World(s, b.station, b.spread));
     }
     d.AddColor(kRed, kLayer);
     d.AddLineStyle(kPenSolid, 1, false, kLayer);
@@ -206,6 +221,66 @@ double VerticalTickStep(double yMin, double yMax, double vScale) {
     return std::trunc(m / 50) * 50;
 }
 
+namespace {
+
+// The spread at station x for the designed inlets (0 outside the drained
+// reach). May clear RightCount and moves LastInlet for the discharge; the
+// caller restores RightCount.
+double SpreadAtStation(Project& p, double x) {
+    const auto first = p.FirstCrest, second = p.SecondCrest, sag = p.SagCurve;
+    const double slope = SlopeAt(p, x);
+    const double sx = CrossSlopeAt(p, x);
+    double q = 0;
+    if (x >= p.VertexStation[first] && x <= p.VertexStation[second]) {
+        const StationSideResult at = StationSide(p, x);
+        int k = std::max(0, at.Index);
+        if (k > kListCapacity + 1) ReportError("Invalid inlet index");
+        const double kStation = p.InletStation[static_cast<std::size_t>(k)];
+        if (p.ProfileCase == kCrestCase && ((at.Side == 1 && kStation < p.VertexStation[sag]) ||
+                                   (at.Side == -1 && kStation > p.VertexStation[sag])))
+            k = 0;
+        // Between two crests an entered inlet beyond a crest drains no side:
+        // the flow starts at the crest.
+        if (p.ProfileCase == kTwoCrestCase && k != 0 &&
+            ((at.Side == 1 && kStation < p.VertexStation[first]) ||
+             (at.Side == -1 && kStation > p.VertexStation[second])))
+            k = 0;
+        double start = p.InletStation[static_cast<std::size_t>(k)];
+        if (k == 0) {
+            start = at.Side == 1 ? p.VertexStation[first] : p.VertexStation[second];
+            if (p.ProfileCase == kCrestCase) start = p.VertexStation[sag];
+        }
+        if (p.RunoffMethod == kRunoffKinematic) {
+            p.LastInlet = k;
+            if (at.Side == -1 && k == 0) p.RightCount = 0;
+            p.CurrentSlope = slope;
+            // The discharge starts a side at its crest entry: on a crest those
+            // entries now hold the profile ends, so the call sees them as the
+            // run left them, at the crest station.
+            const double firstEnd = p.VertexStation[first], secondEnd = p.VertexStation[second];
+            if (p.ProfileCase == kCrestCase)
+                p.VertexStation[first] = p.VertexStation[second] = p.VertexStation[sag];
+            try {
+                q = DischargeAtStation(p, x, at.Side).Q;
+            } catch (...) {
+                p.VertexStation[first] = firstEnd;
+                p.VertexStation[second] = secondEnd;
+                throw;
+            }
+            p.VertexStation[first] = firstEnd;
+            p.VertexStation[second] = secondEnd;
+        } else {
+            q = RainfallIntensityAt(p, at.Side, x) * DrainedCA(p, start, x) / kCurveFitArea +
+                p.InletBypass[static_cast<std::size_t>(k)];
+        }
+    }
+    return GutterSpread(p, q, slope, sx, kMinimumSlope);
+}
+
+double PlottedSpread(double t) { return t > kSpreadLimit ? kNoSpread : t; }
+
+}  // namespace
+
 void ComputeSpreadCurve(Project& p, PlotSettings& s) {
     double s1 = 0, sN = 0;
     ProfileEnds(p, s1, sN);
@@ -221,52 +296,21 @@ void ComputeSpreadCurve(Project& p, PlotSettings& s) {
     // Samples of the right side's start clear RightCount for the discharge;
     // the count of the run comes back after the curve.
     const std::int32_t rightCount = p.RightCount;
+    // Two crests and one sag: only the reach between the crests is designed.
+    // Its line runs from the first crest's high point through the samples
+    // between the crests to the second crest's; outside there is no spread.
+    s.CrestsOnly = p.ProfileCase == kTwoCrestCase;
+    const double crest1 = p.VertexStation[first], crest2 = p.VertexStation[second];
     for (int i = 0; i <= kPlotSamples; ++i) {
         const double x = SampleStation(s1, sN, i);
-        const double slope = SlopeAt(p, x);
-        const double sx = CrossSlopeAt(p, x);
-        double q = 0;
-        if (x >= p.VertexStation[first] && x <= p.VertexStation[second]) {
-            const StationSideResult at = StationSide(p, x);
-            int k = std::max(0, at.Index);
-            if (k > kListCapacity + 1) ReportError("Invalid inlet index");
-            const double kStation = p.InletStation[static_cast<std::size_t>(k)];
-            if (p.ProfileCase == kCrestCase && ((at.Side == 1 && kStation < p.VertexStation[sag]) ||
-                                       (at.Side == -1 && kStation > p.VertexStation[sag])))
-                k = 0;
-            double start = p.InletStation[static_cast<std::size_t>(k)];
-            if (k == 0) {
-                start = at.Side == 1 ? p.VertexStation[first] : p.VertexStation[second];
-                if (p.ProfileCase == kCrestCase) start = p.VertexStation[sag];
-            }
-            if (p.RunoffMethod == kRunoffKinematic) {
-                p.LastInlet = k;
-                if (at.Side == -1 && k == 0) p.RightCount = 0;
-                p.CurrentSlope = slope;
-                // The discharge starts a side at its crest entry: on a crest those
-                // entries now hold the profile ends, so the call sees them as the
-                // run left them, at the crest station.
-                const double firstEnd = p.VertexStation[first], secondEnd = p.VertexStation[second];
-                if (p.ProfileCase == kCrestCase)
-                    p.VertexStation[first] = p.VertexStation[second] = p.VertexStation[sag];
-                try {
-                    q = DischargeAtStation(p, x, at.Side).Q;
-                } catch (...) {
-                    p.VertexStation[first] = firstEnd;
-                    p.VertexStation[second] = secondEnd;
-                    throw;
-                }
-                p.VertexStation[first] = firstEnd;
-                p.VertexStation[second] = secondEnd;
-            } else {
-                q = RainfallIntensityAt(p, at.Side, x) * DrainedCA(p, start, x) / kCurveFitArea +
-                    p.InletBypass[static_cast<std::size_t>(k)];
-            }
-        }
-        const double t = GutterSpread(p, q, slope, sx, kMinimumSlope);
         const auto j = static_cast<std::size_t>(i + 1);
         s.SpreadStation[j] = x;
-        s.SpreadValue[j] = t > kSpreadLimit ? kNoSpread : t;
+        s.SpreadValue[j] = s.CrestsOnly && !(x > crest1 && x < crest2) ? kNotDesigned
+                                                                       : PlottedSpread(SpreadAtStation(p, x));
+    }
+    if (s.CrestsOnly) {
+        s.CrestStation = {crest1, crest2};
+        s.CrestSpread = {PlottedSpread(SpreadAtStation(p, crest1)), PlottedSpread(SpreadAtStation(p, crest2))};
     }
     p.RightCount = rightCount;
 }
@@ -281,15 +325,20 @@ void PreparePlot(Project& p, int kind, PlotSettings& s) {
     double s1 = 0, sN = 0;
     ProfileEnds(p, s1, sN);
     if (kind == kPlotSpread) {
+        std::vector<double> extras{p.DesignSpread};
+        if (s.CrestsOnly) {
+            for (double v : s.CrestSpread)
+                if (v < kSpreadIgnored) extras.push_back(v);
+        }
         SetRange(s, s1, sN,
                  [&](int i) {
                      const double v = s.SpreadValue[static_cast<std::size_t>(i + 1)];
                      return v >= kSpreadIgnored ? std::nan("") : v;
                  },
-                 &p.DesignSpread);
+                 extras);
     } else {
         SetRange(s, s1, sN, [&](int i) { return ElevationAt(p, SampleStation(s1, sN, i)); },
-                 nullptr);
+                 {});
     }
 }
 
@@ -322,7 +371,7 @@ void PrepareCurveFitPlot(const Project& p, const TVCurve& curve, PlotSettings& s
     const double s1 = curve.Station[1];
     const double sN = curve.Station[static_cast<std::size_t>(curve.PointCount)];
     SetRange(s, s1, sN, [&](int i) { return curve.ElevationAt(SampleStation(s1, sN, i)); },
-             nullptr);
+             {});
 }
 
 void FinishCurveFitPlot(const Project& p, const TVCurve& curve, double hScale, double vScale,

@@ -33,6 +33,12 @@ struct PlotSettings {
     double PlotXOrigin = 0, PlotYOrigin = 0;
     // The spread curve, 1..201 (entry 0 unused).
     std::array<double, kPlotSamples + 2> SpreadStation{}, SpreadValue{};
+    // Two crests and one sag: only the reach between the crests is designed.
+    // Samples outside it hold NaN (no spread, left out of line and range);
+    // the line runs from the first crest's high point (CrestStation[0],
+    // CrestSpread[0]) through the samples between to the second crest's.
+    bool CrestsOnly = false;
+    std::array<double, 2> CrestStation{}, CrestSpread{};
     double YDivisor = 1;     // the view's status-bar divisor after a build
 };
 

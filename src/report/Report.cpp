@@ -614,6 +614,21 @@ private:
         return text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
 
+    // Two crests and one sag: only the stretch between the crests is designed;
+    // the grades outside them are named so that no one reads them as checked.
+    void NotDesignedReach() {
+        const int n = Checked(p_.PICount, kListCapacity, "profile point count");
+        const double first = p_.PIStation[1];
+        const double last = p_.PIStation[static_cast<std::size_t>(std::max(n, 1))];
+        const double crest1 = At(p_.VertexStation, p_.FirstCrest, "first crest");
+        const double crest2 = At(p_.VertexStation, p_.SecondCrest, "second crest");
+        Add("");
+        auto sta = [&](double x) { return Trimmed(PlainSta(x)); };
+        Add("Not designed (outside the two crests): " + sta(first) + " to " + sta(crest1) + " and " +
+            sta(crest2) + " to " + sta(last));
+        Count(2);
+    }
+
     void SumpOrLowEnds() {
         BreakAbove(kLowEndPageLimit);
         Add("");
@@ -641,6 +656,7 @@ private:
                 qUnit_);
             Add("Safety factor: " + FormatRight(8, 2, p_.SumpSafetyFactor));
             Add("Spread at sump inlet  T=" + FormatRight(10, 4, p_.SumpSpread * lf_) + " " + lenUnit_);
+            if (p_.ProfileCase == kTwoCrestCase) NotDesignedReach();
             return;
         }
         Add("Flow Condition At Bridge Low End(s): ");
@@ -739,11 +755,12 @@ int SumpRowPosition(const Project& p, const std::vector<int>& order) {
     if (p.ProfileCase != kTwoCrestCase && p.ProfileCase != kSagCase) return -1;
     const int rows = static_cast<int>(order.size());
     if (p.LocationMethod != kLocationGiven) return std::clamp(p.LeftCount - 1, 0, rows);
-    // Given inlets: after the last entered inlet the left side may own, last
-    // when the right side evaluated none. On a pavement an inlet within the
-    // tolerance of the sag is the left side's; flat decks and two crests
-    // keep strict intervals, where an inlet at the sag is no side's.
-    if (p.RightCount <= 1) return rows;
+    // Given inlets: after every inlet the left side evaluated and every
+    // entered inlet below the sag, so that the rows stay in station order
+    // also when inlets lie beyond the profile part the sides drain. On a
+    // pavement an inlet within the tolerance of the sag is the left side's;
+    // flat decks and two crests keep strict intervals, where an inlet at the
+    // sag is no side's.
     const double sag = At(p.VertexStation, p.SagCurve, "sag curve");
     const bool pavementSag = p.ProfileCase == kSagCase && p.RunCase != kRunFlatBridge;
     int position = 0;
