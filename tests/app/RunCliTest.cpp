@@ -336,6 +336,39 @@ TEST(RunCli, CsvOfARunWithoutRowsIsTheHeaderAlone) {
               "By-pass QB (cms),Type ID,Note\r\n");
 }
 
+TEST(RunCli, SumpRowKeepsStationOrderWithGivenInletsBeyondTheSecondCrest) {
+    // Crests at 19+33.33 and 40+66.67, the sag at 30+00.00; inlets entered at
+    // 26+00.00 (left side) and at 45+00.00 and 48+00.00, beyond the second
+    // crest, which no side evaluates.
+    const fs::path csv = vorla::test::ScratchDir("csv") / "beyond.csv";
+    const CliResult r =
+        RunCli(fs::path(VORLA_TEST_DATA) / "run", {"run", "twocrest_given_beyond.dat", "--csv", csv.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> stations{"26+00.00", "30+00.00", "45+00.00", "48+00.00"};
+    // The report's rows, from the line after the table's dashes to the blank line.
+    std::istringstream report(r.out);
+    std::string line;
+    while (std::getline(report, line) && line != "Inlet Compuation Results: ") {
+    }
+    while (std::getline(report, line) && line.rfind("-----", 0) != 0) {
+    }
+    std::vector<std::string> rows;
+    while (std::getline(report, line) && !line.empty()) rows.push_back(line);
+    ASSERT_EQ(rows.size(), stations.size()) << r.out;
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].substr(0, 11), "   " + stations[i]);
+    EXPECT_NE(rows[1].find("(Sump inlet details see following)"), std::string::npos);
+    // The CSV: the same order, the sump row marked.
+    std::istringstream table(Slurp(csv));
+    std::getline(table, line);  // heading
+    std::vector<std::string> csvRows;
+    while (std::getline(table, line)) csvRows.push_back(line);
+    ASSERT_EQ(csvRows.size(), stations.size());
+    for (std::size_t i = 0; i < csvRows.size(); ++i) EXPECT_EQ(csvRows[i].substr(0, 9), stations[i] + ",");
+    EXPECT_EQ(csvRows[1], "30+00.00,,,,,,,,12,sump\r");
+    // Beyond the crest the entered inlets carry no results.
+    EXPECT_EQ(csvRows[2], "45+00.00,0.00,0.0000,0.00,0.0000,0.00,0.000,0.0000,3,\r");
+}
+
 TEST(RunCli, TwoCrestJumpWarnsOnStandardError) {
     const fs::path dir = fs::path(VORLA_TEST_DATA) / "run";
     const std::string jsonPath = testing::TempDir() + "vorla_run_cli_jump_" + std::to_string(::getpid()) + ".json";

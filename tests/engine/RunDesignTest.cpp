@@ -204,6 +204,38 @@ TEST(TwoCrests, PointInflowJumpWarnsAndPlacesTheInletBeyondIt) {
     EXPECT_GE(after, 1);
 }
 
+TEST(TwoCrests, SearchEndingOnAStepOfTheSpreadPlacesTheInletWithoutWarning) {
+    // The left side falls from the crest at 1000 to the sag at 2500 on one
+    // 3 % tangent between short curves, draining 24 ft of pavement (C 0.9) at
+    // 5 in/hr. The spread is found by a bisection on the flow that stops
+    // within 0.01 cfs, so it rises in small steps while the flow hardly
+    // changes; the search for a 6 ft spread ends on such a step.
+    auto p = MakeProject({{0, 100, 0}, {1000, 110, 200}, {2500, 65, 200}, {4000, 110, 200},
+                          {5000, 100, 0}},
+                         {{2500, 24, 0.9}, {5000, 24, 0.9}});
+    p->DesignSpread = 6.0;
+    p->DesignInterception = 0.3;
+    RecordingAsker asker;
+    RunDesign(*p, kRunPavement, asker);
+    ASSERT_EQ(p->ProfileCase, 0);
+    EXPECT_TRUE(asker.warnings.empty()) << asker.warnings.front();
+    EXPECT_EQ(p->JumpCount, 0);
+    ASSERT_GE(p->LeftCount, 2);
+    // The first inlet stands on the tangent, upstream of the step: its spread
+    // is within the design spread but further below it than the 0.01 ft the
+    // search aims at, and 0.01 ft downstream, where the flow has grown by
+    // 5 x 21.6 x 0.01 / 43560 cfs only, the spread is beyond it.
+    const double x = p->InletStation[1];
+    EXPECT_GT(x, 1100.0);
+    EXPECT_LT(x, 2400.0);
+    EXPECT_LE(p->InletSpread[1], p->DesignSpread);
+    EXPECT_GT(p->DesignSpread - p->InletSpread[1], 0.01);
+    EXPECT_GE(p->InletEff[1], p->DesignInterception);
+    const double q = p->InletFlow[1] + 5.0 * 21.6 * 0.01 / 43560.0;
+    EXPECT_GT(GutterSpread(*p, q, 0.03, 0.02, kMinimumSlope), p->DesignSpread);
+    ExpectSideMeetsCriteria(*p, 1, p->LeftCount - 1, 0.02);
+}
+
 TEST(TwoCrests, OneCrestAndOneSagAreRefused) {
     RecordingAsker asker;
     for (const auto& profile : {std::vector<Point>{{0, 100, 0}, {1000, 110, 200}, {2000, 95, 200},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,63 @@ TEST(Plots, CrestSpreadStartsAtTheCrest) {
     EXPECT_EQ(p.VertexStation[p.FirstCrest], p.PIStation[1]);
     EXPECT_EQ(p.VertexStation[p.SecondCrest], p.PIStation[p.PICount]);
     EXPECT_EQ(p.RightCount, rightCount);
+}
+
+}  // namespace
+}  // namespace vorla
+
+namespace vorla {
+namespace {
+
+// Two crests and one sag design only the reach between the crests' high
+// points (9+37.50 and 40+50.00 of a profile from 0 to 50+00): the spread line
+// runs from the first crest to the second, nothing is drawn over the outer
+// grades, and the design spread line still spans the whole profile.
+TEST(Plots, TwoCrestSpreadLineRunsFromCrestToCrest) {
+    Project p = Load("twocrest_outer_grades.dat");
+    Design(p);
+    ASSERT_EQ(p.ProfileCase, 0);
+    const double crest1 = 937.5, crest2 = 4050;
+    ASSERT_NEAR(p.VertexStation[p.FirstCrest], crest1, 1e-9);
+    ASSERT_NEAR(p.VertexStation[p.SecondCrest], crest2, 1e-9);
+    GraphicsState st;
+    TDrawing d(st);
+    PlotSettings s;
+    BuildPlot(p, kPlotSpread, 500, 2, s, d);
+    std::vector<const TLine*> spread;
+    const TLine* design = nullptr;
+    for (int i = 0; i < d.Count(); ++i) {
+        if (d.Item(i).Kind != kKindLine) continue;
+        const auto* l = dynamic_cast<const TLine*>(&d.Item(i));
+        if (l->ByLayerColor())
+            spread.push_back(l);
+        else
+            design = l;
+    }
+    ASSERT_FALSE(spread.empty());
+    // No spread flows at a crest's high point.
+    EXPECT_EQ(spread.front()->X, crest1);
+    EXPECT_EQ(spread.front()->Y, 0);
+    EXPECT_EQ(spread.back()->X2, crest2);
+    EXPECT_EQ(spread.back()->Y2, 0);
+    // Samples every 25 ft: 9+50.00 to 40+25.00 lie between the crests (124),
+    // joined to each other and to the two crests' points; a sample at a
+    // crest's high point is that point, drawn once.
+    EXPECT_EQ(spread.size(), 125u);
+    for (std::size_t i = 0; i < spread.size(); ++i) {
+        const TLine& l = *spread[i];
+        EXPECT_GE(l.X, crest1);
+        EXPECT_LE(l.X2, crest2);
+        EXPECT_LT(l.X, l.X2);
+        if (i > 0) {
+            EXPECT_EQ(l.X, spread[i - 1]->X2);
+        }
+        EXPECT_LE(l.Y2, p.DesignSpread * 1.01 * 250);
+    }
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(design->X, 0);
+    EXPECT_EQ(design->X2, 5000);
+    EXPECT_NEAR(design->Y, p.DesignSpread * 250, 1e-9);
 }
 
 }  // namespace

@@ -164,7 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"GivenInletPastTheSagTolerance", 3, 2, 2, 3, {100, 300.0011, 400}, "1+00.00 S 3+00.00 4+00.00"},
         RowCase{"GivenFlatBridgeInletJustPastTheSag", 3, 2, 2, 3, {100, 300.0005, 400}, "1+00.00 S 3+00.00 4+00.00", 2},
         RowCase{"GivenNothingBeforeTheSag", 3, 2, 1, 3, {400, 500}, "S 4+00.00 5+00.00"},
-        RowCase{"GivenRightSideEvaluatedNone", 3, 2, 2, 1, {100, 700}, "1+00.00 7+00.00 S"},
+        // 7+00.00 lies beyond the last profile point: no side evaluated it
+        RowCase{"GivenInletBeyondTheProfile", 3, 2, 2, 1, {100, 700}, "1+00.00 S 7+00.00"},
+        // inlets beyond the second crest at 6+00.00, the right side evaluated none
+        RowCase{"GivenTwoCrestsInletsBeyondTheSecondCrest", 0, 2, 1, 0, {200, 650, 700},
+                "2+00.00 S 6+50.00 7+00.00"},
+        RowCase{"GivenTwoCrestsBothSidesAndBeyond", 0, 2, 1, 2, {200, 400, 650}, "2+00.00 S 4+00.00 6+50.00"},
         RowCase{"GivenInletBeforeTheFirstCrest", 0, 2, 0, 2, {50, 400}, "50.00 S 4+00.00"},
         RowCase{"GivenTwoCrestsInletAtTheSag", 0, 2, 2, 2, {200, 300, 400}, "2+00.00 S 3+00.00 4+00.00"},
         RowCase{"GivenStoredAsEntered", 4, 2, 2, 2, {300, 100, 500}, "3+00.00 1+00.00 5+00.00"}),
@@ -262,6 +267,38 @@ TEST(Report, MetricOutputConvertsEchoedInputsAndK1) {
                                      : "              (acre)          (in/hr)         (cfs)"),
                   lines.size());
     }
+}
+
+TEST(Report, TwoCrestRunNamesTheGradesOutsideTheCrestsAsNotDesigned) {
+    // Profile points from 500 to 6000 ft, the crests' high points at 1000 and
+    // 4000 ft, the sag between them at 2500 ft (metres: 0.3048 ft each).
+    const struct {
+        int unitOption;
+        const char* line;
+    } cases[] = {
+        {kUnitsEnglish, "Not designed (outside the two crests): 5+00.00 to 10+00.00 and 40+00.00 to 60+00.00"},
+        {kUnitsMetricOutput, "Not designed (outside the two crests): 152.40 to 304.80 and 1+219.20 to 1+828.80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unitOption);
+        Project p = SagProject();
+        p.UnitOption = static_cast<std::uint8_t>(c.unitOption);
+        p.ProfileCase = kTwoCrestCase;
+        p.PICount = 5;
+        p.PIStation = {0, 500, 1500, 2500, 3500, 6000};
+        p.PIElevation = {0, 100, 110, 90, 110, 100};
+        p.VertexStation[1] = 1000;
+        p.VertexStation[2] = 2500;
+        p.VertexStation[3] = 4000;
+        const auto lines = WriteReport(p, kStamp);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines.back(), c.line);
+        EXPECT_EQ(lines[lines.size() - 2], "");
+        EXPECT_EQ(lines[lines.size() - 3].rfind("Spread at sump inlet  T=", 0), 0u);
+    }
+    // A sag designs its whole profile: no such line.
+    Project sag = SagProject();
+    EXPECT_EQ(WriteReport(sag, kStamp).back().rfind("Spread at sump inlet  T=", 0), 0u);
 }
 
 TEST(Report, WideValuesAreCutToTheirColumns) {
