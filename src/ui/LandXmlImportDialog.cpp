@@ -29,6 +29,8 @@ LandXmlImportDialog::LandXmlImportDialog(LandXmlFile file, int unitOption, QWidg
     : QDialog(parent), file_(std::move(file)), unitOption_(unitOption) {
     setObjectName("landXmlImportDialog");
     setWindowTitle("Import Profile from LandXML");
+    // Modal to the main window only: the help window it opens stays usable.
+    setWindowModality(Qt::WindowModal);
 
     const QString unit = unitOption_ == kUnitsMetric ? "m" : "ft";
     QString about = "<b>" + ToQ(file_.fileName).toHtmlEscaped() + "</b><br>";

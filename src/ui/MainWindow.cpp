@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 
 #include "engine/RunDesign.h"
@@ -439,7 +440,12 @@ void MainWindow::ImportLandXml(const QString& fileName) {
     Guard([&] {
         const LandXmlFile file = ReadLandXmlFile(FromQ(fileName));
         LandXmlImportDialog dialog(file, editor_->UnitOptionShown(), this);
-        connect(&dialog, &LandXmlImportDialog::helpRequested, this, &MainWindow::OpenHelp);
+        connect(&dialog, &LandXmlImportDialog::helpRequested, this, [this, &dialog](const QString& page) {
+            OpenHelp(page);
+            // Above the modal dialog, so that the help window takes input.
+            if (help_ && help_->windowHandle() && dialog.windowHandle())
+                help_->windowHandle()->setTransientParent(dialog.windowHandle());
+        });
         if (dialog.exec() != QDialog::Accepted || !dialog.CanImport()) return;
         editor_->ShowImportedProfile(dialog.Imported());
         document_->SetModified(true);
