@@ -5,11 +5,12 @@
 #   DIR/run       the same, and each one-by-one project followed by a NUL byte
 #                 and its answers, or by bytes the answers are made from, for
 #                 whole runs
+#   DIR/landxml   every LandXML file of the tests, for the LandXML reader
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 out=$1
-rm -rf "$out/project" "$out/run"
-mkdir -p "$out/project" "$out/run"
+rm -rf "$out/project" "$out/run" "$out/landxml"
+mkdir -p "$out/project" "$out/run" "$out/landxml"
 n=0
 while IFS= read -r -d '' dat; do
   n=$((n + 1))
@@ -28,3 +29,5 @@ while IFS= read -r -d '' dat; do
   fi
 done < <(find "$here/examples" "$here/tests/data" -name '*.dat' -print0 | sort -z)
 echo "fuzz seeds: $n project files in $out" >&2
+find "$here/tests/data" -name '*.xml' -exec cp -t "$out/landxml" {} +
+echo "fuzz seeds: $(ls "$out/landxml" | wc -l) LandXML files in $out/landxml" >&2

@@ -12,13 +12,13 @@ rm -rf "$work"
 mkdir -p "$work"
 "$here/scripts/fuzz-corpus.sh" "$work/seeds"
 
-smoke() {  # target seeds executions
-  local target=$1 seeds=$2 runs=$3
+smoke() {  # target seeds executions [dictionary]
+  local target=$1 seeds=$2 runs=$3 dict=${4:-project.dict}
   mkdir -p "$work/$target"
   echo "fuzz smoke: $target, $runs executions"
   # New inputs go to a scratch folder, so the seeds stay as they are.
   if ! "$build/$target" -runs="$runs" -seed=1 -timeout=30 -print_final_stats=1 \
-      -dict="$here/tests/fuzz/project.dict" \
+      -dict="$here/tests/fuzz/$dict" \
       -artifact_prefix="$work/" "$work/$target" "$work/seeds/$seeds" >"$work/$target.log" 2>&1; then
     tail -n 60 "$work/$target.log" >&2
     echo "fuzz smoke: $target failed; its input is in $work/ and its log in $work/$target.log" >&2
@@ -29,4 +29,5 @@ smoke() {  # target seeds executions
 
 smoke fuzz_ProjectFileFuzz project 50000
 smoke fuzz_WholeRunFuzz run 30000
+smoke fuzz_LandXmlFuzz landxml 30000 landxml.dict
 echo "fuzz smoke: passed"

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(g++ clang cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
           nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core python3-ezdxf pkg-config libcairo2-dev poppler-utils
-          dpkg-dev file man-db)
+          dpkg-dev file man-db libexpat1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

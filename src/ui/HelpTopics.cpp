@@ -149,6 +149,7 @@ Column ColumnOf(int grid, int col, const Project& p) {
 const std::vector<HelpTopic> kTopics = {
     {kHelpContentsPage, "Contents"},
     {kHelpHowToPage, "How to use help"},
+    {"LandXmlImport.html", "Import profile from LandXML"},
     {"MH2900.html", "Project description"},
     {"MH2901.html", "Inlet location method"},
     {"MH2910.html", "Method of computing runoff Q"},

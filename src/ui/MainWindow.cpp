@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 
 #include "engine/RunDesign.h"
@@ -29,6 +30,7 @@
 #include "ui/FlatBridgeCalculator.h"
 #include "ui/HelpTopics.h"
 #include "ui/InletCalculator.h"
+#include "ui/LandXmlImportDialog.h"
 #include "ui/ProfileGradeCalculator.h"
 #include "ui/SpreadCalculator.h"
 #include "ui/HelpWindow.h"
@@ -121,6 +123,8 @@ void MainWindow::BuildFileMenu() {
     saveAction_->setShortcut(QKeySequence::Save);
     saveAsAction_ = fileMenu_->addAction("Save &as", this, &MainWindow::onSaveAs);
     saveAsAction_->setObjectName("saveAsAction");
+    importLandXmlAction_ = fileMenu_->addAction("Import Profile from &LandXML…", this, &MainWindow::onImportLandXml);
+    importLandXmlAction_->setObjectName("importLandXmlAction");
     fileMenu_->addSeparator();
     printResultsAction_ = fileMenu_->addAction("&Print Results", this, &MainWindow::onPrintResults);
     printResultsAction_->setObjectName("printResultsAction");
@@ -421,6 +425,30 @@ void MainWindow::onSaveAs() {
         const QString name = QFileDialog::getSaveFileName(this, "Save as", DialogFolder(), kFileFilter);
         if (!name.isEmpty()) SaveProjectAs(name);
         EnableProjectCommands(true);
+    });
+}
+
+void MainWindow::onImportLandXml() {
+    const QString name =
+        QFileDialog::getOpenFileName(this, "Import Profile from LandXML", DialogFolder(), "LandXML files (*.xml *.XML);;All files (*)");
+    if (!name.isEmpty()) ImportLandXml(name);
+}
+
+// The project changes only when the dialog's Import is chosen; any error
+// before leaves it as it was.
+void MainWindow::ImportLandXml(const QString& fileName) {
+    Guard([&] {
+        const LandXmlFile file = ReadLandXmlFile(FromQ(fileName));
+        LandXmlImportDialog dialog(file, editor_->UnitOptionShown(), this);
+        connect(&dialog, &LandXmlImportDialog::helpRequested, this, [this, &dialog](const QString& page) {
+            OpenHelp(page);
+            // Above the modal dialog, so that the help window takes input.
+            if (help_ && help_->windowHandle() && dialog.windowHandle())
+                help_->windowHandle()->setTransientParent(dialog.windowHandle());
+        });
+        if (dialog.exec() != QDialog::Accepted || !dialog.CanImport()) return;
+        editor_->ShowImportedProfile(dialog.Imported());
+        document_->SetModified(true);
     });
 }
 

@@ -52,6 +52,9 @@ public:
     void RunProject(int runCase);  // the two Run commands
     void SaveResultsAsInputFile(const QString& fileName);
     void OpenHistoryItem(int k);  // recent file k, 1-based
+    // "Import Profile from LandXML…" without its file dialog: reads the file,
+    // asks the import dialog, and on Import puts the profile on the form.
+    void ImportLandXml(const QString& fileName);
     // The Output tab's text as a text file (".txt" added when the name has
     // no extension).
     void SaveReport(const QString& fileName);
@@ -111,6 +114,7 @@ public slots:
     void onOpen();
     void onSave();
     void onSaveAs();
+    void onImportLandXml();
     void onSaveResultsAsInput();
     void onSaveReportAs();
     void onPrintResults();
@@ -186,6 +190,7 @@ private:
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
+    QAction* importLandXmlAction_ = nullptr;
     QAction* saveResultsAction_ = nullptr;
     QAction* saveReportAction_ = nullptr;
     QAction* printResultsAction_ = nullptr;

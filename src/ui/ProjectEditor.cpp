@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "hydraulics/InletCatalog.h"
+#include "landxml/ProfileImport.h"
 #include "model/Error.h"
 #include "model/Format.h"
 #include "ui/HelpTopics.h"
@@ -637,6 +638,30 @@ void ProjectEditor::ModelToForm() {
         if (f.number > 0 && f.read(p)) edit(f.control)->setText(FormatValue(f, f.get(p, 0)));
         ++k;
     }
+}
+
+int ProjectEditor::UnitOptionShown() const {
+    auto options = std::make_unique<Project>();
+    ReadOptions(*options, false);
+    return options->UnitOption;
+}
+
+void ProjectEditor::ShowImportedProfile(const ImportedProfile& profile) {
+    CommitGridEdits();
+    Project& p = document_.Typed();
+    ReadOptions(p, false);
+    ApplyImportedProfile(p, profile);
+    SetOptionButtons(p);
+    UpDateForm();
+    edit(C::PICountEdit)->setText(QString::number(p.PICount));
+    const std::span<const FormField> fields = FormFields();
+    for (std::size_t k = 0; k < fields.size();) {
+        const FormControl control = fields[k].control;
+        const std::span<const FormField> run = RunOf(fields, k);
+        if (control == C::ProfileGrid) WriteGrid(ListOf(control), run, p);
+    }
+    setCurrentWidget(profileTab_);
+    emit edited();
 }
 
 void ProjectEditor::WriteGrid(const FormList& list, std::span<const FormField> columns, const Project& p) {

@@ -24,6 +24,7 @@ namespace vorla {
 
 class ProjectDocument;
 class ProjectGrid;
+struct ImportedProfile;
 
 class ProjectEditor : public QTabWidget {
     Q_OBJECT
@@ -38,6 +39,13 @@ public:
     void FormToModel(bool convert);
     // Writes the typed project into the controls.
     void ModelToForm();
+    // The unit option the form shows.
+    int UnitOptionShown() const;
+    // Puts an imported profile on the form and into the typed project: the
+    // profile method "PI points and curve length", the count of PIs and the
+    // profile grid, then shows the Profile tab. Every other input stays as
+    // typed.
+    void ShowImportedProfile(const ImportedProfile& profile);
     // Shows and hides tabs, controls and grid columns for the option codes.
     void UpDateForm();
     // The typed project as a run needs it: read from the form, then a copy in

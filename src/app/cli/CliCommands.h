@@ -18,6 +18,7 @@ void RegisterProfileCommands(CLI::App& app, int& status);   // profile
 void RegisterRunCommands(CLI::App& app, int& status);       // run, drainage, save-results
 void RegisterPlotCommands(CLI::App& app, int& status);      // plot
 void RegisterPdfCommands(CLI::App& app, int& status);       // pdf
+void RegisterLandXmlCommands(CLI::App& app, int& status);   // landxml
 
 // Checks a STATION argument: a plain number or a station as the report
 // writes it; anything else is a usage error naming the argument.
