@@ -17,6 +17,7 @@ int RunCli(int argc, const char* const* argv) {
     RegisterRunCommands(app, status);
     RegisterPlotCommands(app, status);
     RegisterPdfCommands(app, status);
+    RegisterVerifyCommands(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
