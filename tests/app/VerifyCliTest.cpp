@@ -239,6 +239,11 @@ TEST(VerifyCli, ACasesFileThatCannotBeReadEndsWithItsMessage) {
         EXPECT_EQ(r.err, "Cannot read verification cases from " + c.file + ": " + c.why + "\n");
         EXPECT_FALSE(fs::exists(pdf));
     }
+    // A PDF that cannot be written: its message alone.
+    const CliResult r = RunCli({"verify", "--pdf", (dir / "no such folder" / "v.pdf").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(r.err.empty());
 }
 
 TEST(VerifyCli, ThePdfHoldsEveryLineOnPortraitPages) {

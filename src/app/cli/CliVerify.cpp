@@ -42,10 +42,11 @@ int RunVerify(const VerifyOptions& o, bool hasTimeStamp) {
     const VerificationResult r = RunVerification(ReadVerificationCases(CasesFile(o)));
     const std::string stamp = hasTimeStamp ? o.timeStamp : CurrentTimeStamp();
     const std::vector<std::string> lines = VerificationReportLines(r, stamp);
-    for (const std::string& line : lines) std::cout << line << "\n";
-    std::cout.flush();
+    // The files first: a file that cannot be written ends with its message
+    // alone, as every other failure does.
     if (!o.json.empty()) WriteFileAtomically(o.json, VerificationReportJson(r, stamp).dump(1) + "\n");
     if (!o.pdf.empty()) WriteLinesPdf(o.pdf, lines, kVerificationTitle, stamp);
+    for (const std::string& line : lines) std::cout << line << "\n";
     return r.AllWithin() ? kExitOk : kExitNotWithin;
 }
 
