@@ -208,6 +208,7 @@ const std::vector<HelpTopic> kTopics = {
     {"CalcProfileGrade.html", "Profile grade calculator"},
     {"CalcDrainage.html", "Drainage area calculator"},
     {"CalcCurveFit.html", "Curve fitting calculator"},
+    {"Verification.html", "Verification report"},
 };
 
 bool HoldsContents(const std::filesystem::path& folder) {

@@ -45,6 +45,7 @@
 #include "ui/ProjectEditor.h"
 #include "ui/QtAsker.h"
 #include "ui/UiText.h"
+#include "ui/VerificationWindow.h"
 
 namespace vorla {
 
@@ -169,6 +170,8 @@ void MainWindow::BuildHelpMenu() {
     helpMenu_->setObjectName("helpMenu");
     helpMenu_->addAction("How to use help", this, &MainWindow::onHowToUseHelp)->setObjectName("howToUseHelpAction");
     helpMenu_->addAction("&Contents", this, &MainWindow::onHelpContents)->setObjectName("helpContentsAction");
+    helpMenu_->addAction("&Verification Report", this, [this] { ShowVerificationReport(this, TimeStamp()); })
+        ->setObjectName("verificationReportAction");
     helpMenu_->addAction("&About", this, &MainWindow::onAbout)->setObjectName("aboutAction");
 
     auto* helpKey = new QAction(this);

@@ -18,6 +18,7 @@ int RunCli(int argc, const char* const* argv) {
     RegisterPlotCommands(app, status);
     RegisterPdfCommands(app, status);
     RegisterLandXmlCommands(app, status);
+    RegisterVerifyCommands(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

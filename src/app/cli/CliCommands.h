@@ -10,6 +10,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 1;    // the message alone on standard error
 inline constexpr int kExitUsage = 2;    // bad command line
 inline constexpr int kExitAborted = 3;  // a run the answers aborted
+inline constexpr int kExitNotWithin = 4; // verify: a case is not within its tolerance
 
 // Each adds its subcommands to the app; a subcommand's callback sets `status`.
 void RegisterModelCommands(CLI::App& app, int& status);     // check, rewrite
@@ -19,6 +20,7 @@ void RegisterRunCommands(CLI::App& app, int& status);       // run, drainage, sa
 void RegisterPlotCommands(CLI::App& app, int& status);      // plot
 void RegisterPdfCommands(CLI::App& app, int& status);       // pdf
 void RegisterLandXmlCommands(CLI::App& app, int& status);   // landxml
+void RegisterVerifyCommands(CLI::App& app, int& status);    // verify
 
 // Checks a STATION argument: a plain number or a station as the report
 // writes it; anything else is a usage error naming the argument.
