@@ -682,11 +682,13 @@ void ProjectEditor::RunRowCommand(FormControl control, RowCommand command) {
     ProjectGrid* partner = control == C::DrainageGrid ? tcGrid() : control == C::TcGrid ? drainageGrid() : nullptr;
     g->CommitEdit();
     if (partner) {
+        // The grid whose button was pressed shows the divisions as counted
+        // (its tab sized it); the other one follows it row for row. A hidden
+        // Tc grid keeps the rows of an empty project, which are no divisions.
         partner->CommitEdit();
-        const int rows = std::max(g->RowCount(), partner->RowCount());
-        g->SetRowCount(rows);
-        partner->SetRowCount(rows);
+        partner->SetRowCount(g->RowCount());
         if (g->currentRow() >= 0) partner->setCurrentCell(g->currentRow(), std::max(partner->currentColumn(), 1));
+        else partner->setCurrentIndex(QModelIndex());  // both add at the end
     }
 
     const FormList& list = ListOf(control);

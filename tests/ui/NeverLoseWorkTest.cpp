@@ -67,6 +67,26 @@ void FillBlanks(ProjectGrid* g) {
             if (g->Cell(c, r).isEmpty()) g->SetCell(c, r, "0");
 }
 
+// Types `text` into a cell as the user does: the cell's editor opens, takes
+// the text and is closed with Enter.
+void Type(ProjectGrid* g, int row, int col, const QString& text) {
+    const QModelIndex index = g->model()->index(row - g->FixedRows(), col);
+    g->setCurrentIndex(index);
+    g->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(index));
+    if (!editor) qFatal("no cell editor at row %d, column %d", row, col);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor commits after the key
+}
+
+// The tab page that holds a control.
+QWidget* TabOf(ProjectEditor* editor, const QWidget* control) {
+    for (int i = 0; i < editor->count(); ++i)
+        if (editor->widget(i)->isAncestorOf(control)) return editor->widget(i);
+    qFatal("no tab holds %s", qPrintable(control->objectName()));
+}
+
 // Answers the unsaved-changes question with `button` and records that it was asked.
 struct UnsavedAnswer {
     QMessageBox::StandardButton button;
@@ -196,6 +216,109 @@ private slots:
             if (grids[i] == FormControl::TcGrid && !divisions) continue;
             QCOMPARE(Rows(back.Editor()->grid(grids[i])), shown[i]);
         }
+    }
+
+    void everyRowButtonMovesOneRowAndKeepsWhatIsTyped_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<FormControl>("grid");
+        QTest::addColumn<RowCommand>("command");
+        QTest::addColumn<QString>("countEdit");
+        // Without the Tc list (the Tc grid is hidden and keeps the rows of an
+        // empty project), with it, and the given inlets.
+        const QString noTc = "crest-sag-crest.dat", withTc = "metric-sag.dat", given = "P10_sag_m2_rm1_comb12_13.dat";
+        const struct {
+            QString file;
+            FormControl grid;
+            const char* name;
+            QString count;
+        } grids[] = {
+            {noTc, FormControl::ProfileGrid, "no Tc, profile", "piCountEdit"},
+            {noTc, FormControl::DrainageGrid, "no Tc, drainage", "drainCountEdit"},
+            {noTc, FormControl::InletTypeGrid, "no Tc, inlet types", "typeCountEdit"},
+            {withTc, FormControl::ProfileGrid, "Tc, profile", "piCountEdit"},
+            {withTc, FormControl::DrainageGrid, "Tc, drainage", "drainCountEdit"},
+            {withTc, FormControl::TcGrid, "Tc, Tc", "drainCountEdit"},
+            {withTc, FormControl::InletTypeGrid, "Tc, inlet types", "typeCountEdit"},
+            {given, FormControl::InletGrid, "given inlets", "inletCountEdit"},
+        };
+        const std::pair<RowCommand, const char*> commands[] = {
+            {RowCommand::Add, "add"}, {RowCommand::Insert, "insert"}, {RowCommand::Delete, "delete"}};
+        for (const auto& g : grids)
+            for (const auto& [command, name] : commands)
+                QTest::newRow(qPrintable(QString("%1, %2").arg(g.name, name))) << g.file << g.grid << command << g.count;
+    }
+
+    // Each row button adds or removes exactly one row, the count edit follows
+    // the rows, and the rows typed stay through a visit to another tab, a
+    // save and a new reading of the file.
+    void everyRowButtonMovesOneRowAndKeepsWhatIsTyped() {
+        QFETCH(QString, file);
+        QFETCH(FormControl, grid);
+        QFETCH(RowCommand, command);
+        QFETCH(QString, countEdit);
+        MainWindow& w = NewWindow();
+        const QString path = Copy(file);
+        w.OpenProject(path);
+        w.show();
+        ProjectEditor* editor = w.Editor();
+        ProjectGrid* g = editor->grid(grid);
+        QWidget* tab = TabOf(editor, g);
+        QVERIFY(editor->isTabVisible(editor->indexOf(tab)));
+        editor->setCurrentWidget(tab);
+        QLineEdit* count = Edit(w, countEdit.toLatin1().constData());
+        const int rows = g->RowCount() - g->FixedRows();
+        QCOMPARE(count->text().toInt(), rows);
+        const QStringList before = Rows(g);
+
+        const char* suffix = command == RowCommand::Add ? "AddButton" : command == RowCommand::Insert ? "InsertButton"
+                                                                                                     : "DeleteButton";
+        auto* button = tab->findChild<QPushButton*>(g->objectName() + suffix);
+        QVERIFY(button);
+        g->setCurrentCell(1, 1);  // the second row
+        button->click();
+        const int change = command == RowCommand::Delete ? -1 : 1;
+        QCOMPARE(g->RowCount() - g->FixedRows(), rows + change);
+        QCOMPARE(count->text().toInt(), rows + change);
+        // The Drainage Area and Tc grids hold one list of divisions.
+        ProjectGrid* partner = grid == FormControl::DrainageGrid ? editor->tcGrid()
+                               : grid == FormControl::TcGrid     ? editor->drainageGrid()
+                                                                 : nullptr;
+        if (partner) QCOMPARE(partner->RowCount(), g->RowCount());
+
+        QStringList expected = before;
+        const int row = command == RowCommand::Add ? rows + 1 : 2;  // entry of the new or removed row
+        if (command == RowCommand::Delete) {
+            expected.removeAt(row - 1);
+        } else {
+            // The new row is empty until it is typed into.
+            QVERIFY(QString(Rows(g).at(row - 1)).remove(QChar(0x7c)).isEmpty());
+            QStringList cells;
+            for (int c = 1; c < g->ColCount(); ++c) {
+                // The profile's curve column of the last point is always 0.
+                const bool lastCurve = grid == FormControl::ProfileGrid && c == 3 && command == RowCommand::Add;
+                cells << (lastCurve ? "0" : QString::number(c + 2));
+                Type(g, row + g->FixedRows() - 1, c, cells.back());
+            }
+            expected.insert(row - 1, cells.join('|'));
+            if (partner && editor->isTabVisible(editor->indexOf(TabOf(editor, partner))))
+                for (int c = 1; c < partner->ColCount(); ++c) Type(partner, row + partner->FixedRows() - 1, c, "3");
+        }
+        QCOMPARE(Rows(g), expected);
+        QVERIFY(w.isWindowModified());
+
+        // Another tab and back: the rows are those of the count.
+        editor->setCurrentWidget(editor->findChild<QWidget*>("roadwayTab"));
+        editor->setCurrentWidget(tab);
+        QCOMPARE(Rows(g), expected);
+        QCOMPARE(count->text().toInt(), rows + change);
+
+        w.SaveProject();
+        QVERIFY(!w.isWindowModified());
+        MainWindow back(dir_->path());
+        back.SetHistoryPath(dir_->filePath("HISTORY2.HST"));
+        back.OpenProject(path);
+        QCOMPARE(Rows(back.Editor()->grid(grid)), expected);
+        QCOMPARE(Edit(back, countEdit.toLatin1().constData())->text().toInt(), rows + change);
     }
 
     // A failing cell is named as before, and selected.
