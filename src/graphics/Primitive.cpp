@@ -65,6 +65,7 @@ constexpr double kExtentTolerance = 0.0001;
 constexpr double kZeroLineWidening = 0.1;  // a zero-length line still has a box to fit
 constexpr double kLabelRows = 6;           // label rows reserved beside an axis
 constexpr double kTickSlack = 0.0001;      // painted tick counts
+constexpr double kTopLabelRoom = 1.5;      // label heights above a vertical axis's end
 constexpr int kMaxTicks = 100000;          // beyond this an axis is not drawable
 constexpr const char* kTextFont = "Arial"; // the font the axis texts name
 
@@ -638,7 +639,9 @@ int TVertAxis::ExportedTickLast() const { return TickLast(Y2 - Y, TickStep, fals
 
 void TVertAxis::AddToExtents(TDrawing& d) const {
     const double h = LabelHeight;
-    d.Extend(Layer, X - kLabelRows * h, Y - h / 2, TickHalf + X + kLabelRows * h, Y2 + h / 2);
+    // The top label stands above its tick: a label height and a half keeps
+    // it inside a fitted view.
+    d.Extend(Layer, X - kLabelRows * h, Y - h / 2, TickHalf + X + kLabelRows * h, Y2 + kTopLabelRoom * h);
 }
 
 void TVertAxis::Paint(GView& view, Canvas& canvas, int /*mode*/) {

@@ -219,6 +219,31 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     ReadOptions(document_.Typed(), false);
     UpDateForm();
     ShowProjectTab();
+    SetInputTips();
+}
+
+// Every input says what it is: its help topic as a tooltip, and in the status
+// bar while the pointer is over it. Grid columns tell their own hint.
+void ProjectEditor::SetInputTips() {
+    const auto titleOf = [](const std::string& page) -> QString {
+        for (const HelpTopic& t : AllHelpTopics())
+            if (page == t.page) return QString::fromUtf8(t.title);
+        return {};
+    };
+    QList<QWidget*> inputs;
+    for (QWidget* w : findChildren<QLineEdit*>()) inputs << w;
+    for (QWidget* w : findChildren<QRadioButton*>()) inputs << w;
+    for (QWidget* w : findChildren<QComboBox*>()) inputs << w;
+    for (QWidget* w : findChildren<ProjectGrid*>()) inputs << w;
+    for (QWidget* w : inputs) {
+        const std::string name = FromQ(w->objectName());
+        std::string page = HelpPageOfControl(name);
+        if (page.empty()) page = GridDefaultHelpPage(GridNumberOfControl(name));
+        const QString tip = titleOf(page);
+        if (tip.isEmpty()) continue;
+        w->setToolTip(tip);
+        w->setStatusTip(tip);
+    }
 }
 
 ProjectEditor::~ProjectEditor() = default;
@@ -757,7 +782,9 @@ void ProjectEditor::onInletPicked(int index) {
 
 void ProjectEditor::ShowColumnHint(ProjectGrid* g, int col) {
     const GridColumnHelp help = GridColumnHelpOf(GridNumberOfControl(FromQ(g->objectName())), col, document_.Typed());
-    if (help.hint) emit hintChanged(help.hint);
+    if (!help.hint) return;
+    g->setToolTip(help.hint);
+    emit hintChanged(help.hint);
 }
 
 // ---------------------------------------------------------------- units

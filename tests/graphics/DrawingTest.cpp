@@ -47,10 +47,11 @@ TEST(Drawing, ExtentsOfLinesCirclesAndAxes) {
     EXPECT_EQ(d.YMax, 25);
     d.AddHorizAxis("T", 2, 0, 0, 100, 10, 1, 2, 3, 1, 1, 1, 0);
     EXPECT_EQ(d.YMin, 0 - 6 * 2 - 3);
-    // Vertical axis: label rows either side.
+    // Vertical axis: label rows either side, and room for the top label,
+    // which stands above its tick.
     d.AddVertAxis("V", -1, 0, 0, 50, 10, 1, 2, 3, 1, 2, 1, 1, 0);
     EXPECT_EQ(d.XMin, -12);
-    EXPECT_EQ(d.YMax, 51);
+    EXPECT_EQ(d.YMax, 50 + 1.5 * 2);
 }
 
 TEST(Drawing, ZeroLengthLineStillHasAnArea) {

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "ui/ProjectGrid.h"
 #include "ui/ProjectDocument.h"
 #include "ui/StationDialog.h"
+#include "model/Project.h"
 
 using vorla::FormControl;
 using vorla::MainWindow;
@@ -319,6 +323,96 @@ private slots:
         back.OpenProject(path);
         QCOMPARE(Rows(back.Editor()->grid(grid)), expected);
         QCOMPARE(Edit(back, countEdit.toLatin1().constData())->text().toInt(), rows + change);
+    }
+
+    // The window's size, position and last tab come back at the next start.
+    void windowGeometryAndTabAreRemembered() {
+        {
+            MainWindow& w = NewWindow();
+            w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+            w.show();
+            w.resize(760, 540);
+            w.move(37, 41);
+            w.Editor()->setCurrentWidget(w.Editor()->findChild<QWidget*>("roadwayTab"));
+            QVERIFY(w.close());
+        }
+        MainWindow& again = NewWindow();
+        again.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+        again.show();
+        QCOMPARE(again.size(), QSize(760, 540));
+        QCOMPARE(again.pos(), QPoint(37, 41));
+        QCOMPARE(again.Editor()->currentWidget()->objectName(), QString("roadwayTab"));
+    }
+
+    // Ctrl+Q and Ctrl+X end the program; in a text field Ctrl+X cuts.
+    void exitShortcutsAndCut() {
+        MainWindow& w = NewWindow();
+        w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAction* exit = Action(w, "exitAction");
+        QVERIFY(exit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        QVERIFY(exit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_X)));
+        QLineEdit* project = Edit(w, "projectEdit");
+        project->setFocus();
+        project->setSelection(0, 4);
+        const QString rest = project->text().mid(4);
+        QTest::keyClick(project, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(w.isVisible());
+        QCOMPARE(project->text(), rest);
+        UnsavedAnswer discard{QMessageBox::Discard};
+        vorla::test::ModalDriver driver(std::ref(discard));
+        w.Editor()->setCurrentWidget(w.Editor()->findChild<QWidget*>("profileTab"));
+        w.Editor()->profileGrid()->setFocus();
+        QTest::keyClick(w.Editor()->profileGrid(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!w.isVisible());
+    }
+
+    // The status bar tells how a run ended, for a while.
+    void runEndsAreToldInTheStatusBar() {
+        MainWindow& w = NewWindow();
+        QStatusBar* bar = w.statusBar();
+        w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));  // a sag
+        w.RunProject(1);
+        const vorla::Project* sag = w.Document().Designed();
+        QVERIFY(sag);
+        QCOMPARE(bar->currentMessage(),
+                 QString("Designed: %1 inlets; sump safety factor 1.06").arg(sag->InletCount));
+        QVERIFY(w.OutputText().contains("Safety factor:     1.06"));
+        w.OpenProject(DataFile("P03_case1_m1_grate3.dat"));  // no sump
+        w.RunProject(1);
+        QCOMPARE(bar->currentMessage(), QString("Designed: %1 inlets").arg(w.Document().Designed()->InletCount));
+        w.OpenProject(Copy("E08_pi_order.dat"));
+        QVERIFY_THROWS_EXCEPTION(vorla::Error, w.RunProject(1));
+        QCOMPARE(bar->currentMessage(), QString("Run ended: PI point 2 station not in increasing order"));
+    }
+
+    // Every input has a tooltip; a field's hint leaves the status bar with
+    // the focus.
+    void inputsHaveTipsAndHintsLeaveWithTheFocus() {
+        MainWindow& w = NewWindow();
+        w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (QWidget* input : w.Editor()->findChildren<QWidget*>()) {
+            const bool isInput = qobject_cast<QLineEdit*>(input) || qobject_cast<QRadioButton*>(input) ||
+                                 qobject_cast<QComboBox*>(input) || qobject_cast<ProjectGrid*>(input);
+            if (!isInput || qobject_cast<QLineEdit*>(input->parentWidget())) continue;  // cell editors
+            if (input->objectName().isEmpty() || input->objectName().startsWith("qt_")) continue;
+            QVERIFY2(!input->toolTip().isEmpty(), qPrintable(input->objectName()));
+        }
+        QCOMPARE(Edit(w, "gutterWidthEdit")->toolTip(), QString("Gutter width"));
+        w.Editor()->setCurrentWidget(w.Editor()->findChild<QWidget*>("drainageAreaTab"));
+        ProjectGrid* g = w.Editor()->drainageGrid();
+        g->setFocus();
+        g->setCurrentCell(0, 1);
+        QCOMPARE(w.statusBar()->currentMessage(),
+                 QString("Drainage subdivision ENDING station in ft (m), <F1> for more details"));
+        w.Editor()->setCurrentWidget(w.Editor()->findChild<QWidget*>("roadwayTab"));
+        Edit(w, "gutterWidthEdit")->setFocus();
+        QVERIFY(w.statusBar()->currentMessage().isEmpty());
     }
 
     // A failing cell is named as before, and selected.

@@ -4,7 +4,9 @@
 // read-out, the files the window saves, and the results plots leaving the
 // designed project as the run left it.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,7 +27,9 @@
 #include "ui/GraphicPanel.h"
 #include "ui/MainWindow.h"
 #include "printing/TlmfImage.h"
+#include "ui/PlotInfoDialog.h"
 #include "ui/PlotWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/PreviewWindow.h"
 #include "ui/ProjectDocument.h"
 #include "ui/ProjectEditor.h"
@@ -171,6 +175,70 @@ private slots:
         Wheel(p, 120);
         QVERIFY(SameView(p->View().T, before));
         QCOMPARE(p->LastCommand(), int(GraphicPanel::kZoomOut));
+    }
+
+    // Pressing, moving and releasing the left button drags the picture with
+    // the pointer; a click without moving leaves the view.
+    void dragPanMovesTheView() {
+        auto w = SmallPlot();
+        GraphicPanel* p = w->Panel();
+        const ViewTransform fitted = p->View().T;
+        Click(p, Qt::LeftButton, QPoint(200, 150));
+        QVERIFY(SameView(p->View().T, fitted));
+        const QPoint from(200, 150), to(320, 110);
+        const double x = p->View().T.WorldX(from.x()), y = p->View().T.WorldY(from.y());
+        QTest::mousePress(p, Qt::LeftButton, {}, from);
+        QTest::mouseMove(p, QPoint(260, 130));
+        QTest::mouseMove(p, to);
+        QTest::mouseRelease(p, Qt::LeftButton, {}, to);
+        const ViewTransform& t = p->View().T;
+        QVERIFY(Near(t.WorldPerPixel, fitted.WorldPerPixel));
+        QVERIFY2(std::abs(t.WorldX(to.x()) - x) <= 1e-6 && std::abs(t.WorldY(to.y()) - y) <= 1e-6, qPrintable(Describe(t)));
+        QVERIFY(!p->PanPending());
+        // Moving without the button does nothing to the view.
+        const ViewTransform dragged = t;
+        QTest::mouseMove(p, QPoint(100, 100));
+        QVERIFY(SameView(p->View().T, dragged));
+    }
+
+    // The axis titles carry the unit (the DXF too); the scale dialog shows
+    // it; the save dialogs offer the project's name; F1 opens the window's page.
+    void unitsNamesAndHelpOfThePlotWindow() {
+        for (const bool metric : {false, true}) {
+            MainWindow w(dir_.path());
+            w.SetHistoryPath(dir_.filePath("HISTORY.HST"));
+            const QString file = metric ? "P15_sag_m1_metric_uo2.dat" : "crest-sag-crest.dat";
+            w.OpenProject(DataFile(file));
+            QString unitShown;
+            vorla::test::ModalDriver driver([&](QDialog* d) {
+                auto* scales = qobject_cast<ScaleDialog*>(d);
+                if (!scales) return false;
+                unitShown = scales->UnitText();
+                scales->findChild<QPushButton*>("okButton")->click();
+                return true;
+            });
+            QVERIFY(w.PlotProject(vorla::kPlotInput));
+            QCOMPARE(unitShown, QString(metric ? "m per inch" : "ft per inch"));
+            PlotWindow* plot = w.Plot();
+            plot->SaveDxf(dir_.filePath("titles.dxf"), false);
+            const QByteArray dxf = Slurp(dir_.filePath("titles.dxf"));
+            const QString unit = metric ? "(m)" : "(ft)";
+            QVERIFY(dxf.contains(QString("\nSTATION %1\n").arg(unit).toLatin1()));
+            QVERIFY(dxf.contains(QString("\nELEVATION %1\n").arg(unit).toLatin1()));
+            const QString base = QFileInfo(file).completeBaseName();
+            QCOMPARE(plot->SuggestedName("dxf"), QDir(QFileInfo(DataFile(file)).absolutePath()).filePath(base + ".dxf"));
+            QCOMPARE(QFileInfo(plot->SuggestedName("scr")).fileName(), base + ".scr");
+            QCOMPARE(QFileInfo(plot->SuggestedName("svg")).fileName(), base + ".svg");
+            plot->PrintPlotAt(100, 0, false);
+            QCOMPARE(QFileInfo(plot->Preview()->SuggestedPdfName()).fileName(), base + "-plot.pdf");
+            if (metric) continue;
+            Action(plot, "plotHelpAction")->trigger();
+            QVERIFY(w.Help() && w.Help()->isVisible());
+            QCOMPARE(w.Help()->currentPage(), QString("PlotWindow.html"));
+        }
+        vorla::PlotInfoDialog info([](double&) { return false; });
+        QVERIFY(info.findChild<QLabel*>("rotationNote")->text().startsWith(
+            "Note: Program will use center of screen as the center of rotation.\n"));
     }
 
     void aWindowZoomDrawnEitherWayGivesTheSameView() {
