@@ -121,7 +121,11 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     resize(980, 680);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Closing the window moves the focus while the window is being taken
+    // down: the hint handler must not see that.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 Project& MainWindow::Model() { return document_->Typed(); }
 const QString& MainWindow::CurrentFileName() const { return document_->FileName(); }
