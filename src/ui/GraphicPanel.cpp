@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <algorithm>
+#include <exception>
 
 #include "model/Format.h"
 #include "ui/PainterCanvas.h"
+#include "ui/UiText.h"
 
 namespace vorla {
 
@@ -230,7 +232,15 @@ void GraphicPanel::mouseMoveEvent(QMouseEvent* event) {
             t.OriginX += t.WorldX(dragLast_.x()) - t.WorldX(pos.x());
             t.OriginY += t.WorldY(dragLast_.y()) - t.WorldY(pos.y());
             dragLast_ = pos;
-            Redraw();
+            try {
+                Redraw();
+            } catch (const std::exception& e) {
+                // An object that cannot paint ends the drag with its message.
+                dragging_ = false;
+                dragMoved_ = false;
+                unsetCursor();
+                ShowMessage(this, MessageKind::Error, QString::fromStdString(e.what()));
+            }
         }
     }
     TrackMouse(pos);
@@ -284,8 +294,12 @@ void GraphicPanel::mousePressEvent(QMouseEvent* event) {
 // away out.
 void GraphicPanel::wheelEvent(QWheelEvent* event) {
     const int dy = event->angleDelta().y();
-    if (dy < 0) ZoomIn();
-    else if (dy > 0) ZoomOut();
+    try {
+        if (dy < 0) ZoomIn();
+        else if (dy > 0) ZoomOut();
+    } catch (const std::exception& e) {
+        ShowMessage(this, MessageKind::Error, QString::fromStdString(e.what()));
+    }
     event->accept();
 }
 
