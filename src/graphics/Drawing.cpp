@@ -159,8 +159,7 @@ std::unique_ptr<TDrawing> RotatedDrawing(const TDrawing& from, double angle, dou
     to->CopyLayers(from);
     for (int i = 0; i < from.Count(); ++i) {
         const TGObject& o = from.Item(i);
-        to->Append(o.TransformCopy(*to, 0, o.ByLayerColor(), o.ByLayerStyle(), angle, 1, 1, centreX,
-                                   centreY, centreX, centreY));
+        o.TransformInto(*to, angle, 1, 1, centreX, centreY, centreX, centreY);
     }
     return to;
 }

@@ -107,7 +107,8 @@ void StartPicture(TDrawing& drawing);
 // A new drawing holding the transformed copy of every object of `from`
 // turned by `angle` degrees counterclockwise about (centreX, centreY) (the
 // rotate command turns about the world origin): the layers are copied, each
-// object keeps its layer and its ByLayer flags.
+// object keeps its layer and its ByLayer flags. An axis becomes its line and
+// ticks and its labels and title as texts turned with the drawing.
 std::unique_ptr<TDrawing> RotatedDrawing(const TDrawing& from, double angle, double centreX = 0,
                                          double centreY = 0);
 

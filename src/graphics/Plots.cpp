@@ -185,7 +185,11 @@ void AddSpreadPicture(TDrawing& d, const Project& p, const PlotSettings& s) {
 }
 
 void AddAxes(TDrawing& d, PlotSettings& s, bool spread) {
-    const std::string title = s.PlotUnitIndex == 1 ? "STATION (+00)" : "STATION (+000)";
+    // The titles carry the unit of the values.
+    const std::string unit = s.PlotUnitIndex == kPlotEnglish ? " (ft)" : " (m)";
+    const std::string title = "STATION" + unit;
+    // A spread is never negative: its axis starts at 0.
+    if (spread && s.PlotYMin < 0) s.PlotYMin = 0;
     s.PlotXOrigin = Round(Round(s.PlotXMin) / s.PlotXStep) * Round(s.PlotXStep);
     s.PlotYOrigin = Round(Round(s.PlotYMin) / s.PlotYStep) * Round(s.PlotYStep);
     // Text sizes in points on paper at the larger scale.
@@ -195,7 +199,7 @@ void AddAxes(TDrawing& d, PlotSettings& s, bool spread) {
     d.AddColor(kCyan, kLayer);
     d.AddHorizAxis(title, s.PlotUnitIndex + 1, s.PlotXOrigin, s.PlotYOrigin * s.PlotVE,
                    s.PlotXMax, s.PlotXStep, label, label, titleHeight, 1, kLayer, 1, 0);
-    d.AddVertAxis(spread ? "SPREAD" : "ELEVATION", -1, s.PlotXOrigin, s.PlotYOrigin, s.PlotYMax,
+    d.AddVertAxis((spread ? "SPREAD" : "ELEVATION") + unit, -1, s.PlotXOrigin, s.PlotYOrigin, s.PlotYMax,
                   s.PlotYStep, label, label, titleHeight, s.PlotVE, 2, kLayer, 1, 0);
     s.YDivisor = s.PlotVE;
 }

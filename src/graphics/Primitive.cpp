@@ -9,6 +9,7 @@
 #include "graphics/View.h"
 #include "model/Error.h"
 #include "model/Format.h"
+#include "model/MathUtil.h"
 
 namespace vorla {
 
@@ -64,6 +65,7 @@ constexpr double kExtentTolerance = 0.0001;
 constexpr double kZeroLineWidening = 0.1;  // a zero-length line still has a box to fit
 constexpr double kLabelRows = 6;           // label rows reserved beside an axis
 constexpr double kTickSlack = 0.0001;      // painted tick counts
+constexpr double kTopLabelRoom = 1.5;      // label heights above a vertical axis's end
 constexpr int kMaxTicks = 100000;          // beyond this an axis is not drawable
 constexpr const char* kTextFont = "Arial"; // the font the axis texts name
 
@@ -238,6 +240,73 @@ void WriteAxisLine(DxfWriter& out, int layer, double x1, double y1, double x2, d
     out.Real(21, y2);
 }
 
+void WritePiece(DxfWriter& out, int layer, const AxisPiece& p, const std::string& font) {
+    switch (p.type) {
+        case AxisPiece::Type::AxisLine: WriteAxisLine(out, layer, p.X1, p.Y1, p.X2, p.Y2); break;
+        case AxisPiece::Type::Tick: WriteTick(out, layer, p.X1, p.Y1, p.X2, p.Y2); break;
+        case AxisPiece::Type::Text:
+            WriteText(out, layer, p.X1, p.Y1, p.Height, p.Text, p.Angle, p.HAlign, p.VAlign, font);
+            break;
+    }
+}
+
+AxisPiece LinePiece(AxisPiece::Type type, double x1, double y1, double x2, double y2) {
+    AxisPiece p;
+    p.type = type;
+    p.X1 = x1;
+    p.Y1 = y1;
+    p.X2 = x2;
+    p.Y2 = y2;
+    return p;
+}
+
+AxisPiece TextPiece(double x, double y, double height, const std::string& text, double angle,
+                    int hAlign, int vAlign) {
+    AxisPiece p;
+    p.type = AxisPiece::Type::Text;
+    p.X1 = x;
+    p.Y1 = y;
+    p.Height = height;
+    p.Text = text;
+    p.Angle = angle;
+    p.HAlign = hAlign;
+    p.VAlign = vAlign;
+    return p;
+}
+
+// An angle in degrees within [0, 360); a full turn and rounding noise give 0.
+double NormalAngle(double a) {
+    constexpr double kAngleNoise = 1e-9;
+    double r = std::fmod(a, 360.0);
+    if (r < 0) r += 360;
+    if (r < kAngleNoise || r > 360 - kAngleNoise) r = 0;
+    return r;
+}
+
+// The turned pieces of an axis: its line and ticks as axis lines, its labels
+// and title as texts turned with them.
+void AppendTurnedPieces(TDrawing& d, const TGObject& axis, const std::vector<AxisPiece>& pieces,
+                        double angle, double sx, double sy, double ox, double oy, double originX,
+                        double originY) {
+    const std::uint8_t flags = axis.Flags & (kByLayerColor | kByLayerStyle);
+    for (const AxisPiece& p : pieces) {
+        const GPoint a = Transformed(p.X1, p.Y1, angle, sx, sy, ox, oy, originX, originY);
+        if (p.type == AxisPiece::Type::Text) {
+            auto text = std::make_unique<TText>(d, a.X, a.Y, p.Height * sy, NormalAngle(p.Angle + angle),
+                                                p.Text, p.HAlign, p.VAlign, axis.Layer,
+                                                axis.ByLayerColor());
+            text->Flags = static_cast<std::uint8_t>((text->Flags & ~(kByLayerColor | kByLayerStyle)) | flags);
+            d.Append(std::move(text));
+            continue;
+        }
+        const GPoint b = Transformed(p.X2, p.Y2, angle, sx, sy, ox, oy, originX, originY);
+        auto line = std::make_unique<TAxisLine>(d, a.X, a.Y, b.X, b.Y, p.type == AxisPiece::Type::Tick,
+                                                axis.Layer);
+        line->Flags = static_cast<std::uint8_t>((line->Flags & ~(kByLayerColor | kByLayerStyle)) | flags);
+        d.Append(std::move(line));
+    }
+}
+
 }  // namespace
 
 const LayerEntry* NamedLayer(int layer) {
@@ -349,6 +418,12 @@ bool TGObject::InView(const GView& view) const {
 std::unique_ptr<TGObject> TGObject::TransformCopy(TDrawing&, int, bool, bool, double, double,
                                                   double, double, double, double, double) const {
     return std::make_unique<TGObject>();
+}
+
+void TGObject::TransformInto(TDrawing& d, double angle, double sx, double sy, double ox,
+                             double oy, double originX, double originY) const {
+    d.Append(TransformCopy(d, 0, ByLayerColor(), ByLayerStyle(), angle, sx, sy, ox, oy, originX,
+                           originY));
 }
 
 void TGObject::DrawOnPanel(GView& view, int canvasIndex, int mode) {
@@ -489,18 +564,27 @@ void THorizAxis::Paint(GView& view, Canvas& canvas, int /*mode*/) {
     }
 }
 
-void THorizAxis::WriteDXFEntity(DxfWriter& out) const {
-    const std::string font = kTextFont;
-    WriteAxisLine(out, Layer, X, Y, X2, Y);
+std::vector<AxisPiece> THorizAxis::Pieces() const {
+    using T = AxisPiece::Type;
+    std::vector<AxisPiece> pieces{LinePiece(T::AxisLine, X, Y, X2, Y)};
     const int n = ExportedTickLast();
     for (int i = 0; i <= n; ++i) {
         const double x = X + i * TickStep;
-        WriteTick(out, Layer, x, Y + TickHalf, x, Y - TickHalf);
-        WriteText(out, Layer, x, Y - TickHalf - 2 * LabelHeight, LabelHeight, LabelAt(x), 0.0, 1,
-                  1, font);
+        pieces.push_back(LinePiece(T::Tick, x, Y + TickHalf, x, Y - TickHalf));
+        pieces.push_back(TextPiece(x, Y - TickHalf - 2 * LabelHeight, LabelHeight, LabelAt(x), 0.0, 1, 1));
     }
-    WriteText(out, Layer, (X + X2) / 2, Y - 1.5 * TickHalf - 1.5 * LabelHeight - 2 * TitleHeight,
-              TitleHeight, Title, 0.0, 1, 1, font);
+    pieces.push_back(TextPiece((X + X2) / 2, Y - 1.5 * TickHalf - 1.5 * LabelHeight - 2 * TitleHeight,
+                               TitleHeight, Title, 0.0, 1, 1));
+    return pieces;
+}
+
+void THorizAxis::TransformInto(TDrawing& d, double angle, double sx, double sy, double ox, double oy,
+                               double originX, double originY) const {
+    AppendTurnedPieces(d, *this, Pieces(), angle, sx, sy, ox, oy, originX, originY);
+}
+
+void THorizAxis::WriteDXFEntity(DxfWriter& out) const {
+    for (const AxisPiece& p : Pieces()) WritePiece(out, Layer, p, kTextFont);
 }
 
 void THorizAxis::WriteScriptEntity(std::ostream& out) const {
@@ -555,7 +639,9 @@ int TVertAxis::ExportedTickLast() const { return TickLast(Y2 - Y, TickStep, fals
 
 void TVertAxis::AddToExtents(TDrawing& d) const {
     const double h = LabelHeight;
-    d.Extend(Layer, X - kLabelRows * h, Y - h / 2, TickHalf + X + kLabelRows * h, Y2 + h / 2);
+    // The top label stands above its tick: a label height and a half keeps
+    // it inside a fitted view.
+    d.Extend(Layer, X - kLabelRows * h, Y - h / 2, TickHalf + X + kLabelRows * h, Y2 + kTopLabelRoom * h);
 }
 
 void TVertAxis::Paint(GView& view, Canvas& canvas, int /*mode*/) {
@@ -605,10 +691,10 @@ void TVertAxis::Paint(GView& view, Canvas& canvas, int /*mode*/) {
     canvas.TextOut(view.T.PixelX(x), view.T.PixelY(m - tw / 2), Title);
 }
 
-void TVertAxis::WriteDXFEntity(DxfWriter& out) const {
-    const std::string font = kTextFont;
+std::vector<AxisPiece> TVertAxis::Pieces() const {
+    using T = AxisPiece::Type;
     const double h = LabelHeight;
-    WriteAxisLine(out, Layer, X, Y, X, Y2);
+    std::vector<AxisPiece> pieces{LinePiece(T::AxisLine, X, Y, X, Y2)};
     double widest = -999;
     const int n = ExportedTickLast();
     for (int i = 0; i <= n; ++i) {
@@ -620,7 +706,7 @@ void TVertAxis::WriteDXFEntity(DxfWriter& out) const {
         } else {
             x2 = Side < 0 ? X + 0.5 * h / 0.125 : X - 0.5 * h / 0.125;
         }
-        WriteTick(out, Layer, x1, y, x2, y);
+        pieces.push_back(LinePiece(T::Tick, x1, y, x2, y));
         const std::string label = LabelAt(y);
         const double w = h * ApproxTextMetrics::WidthToHeight(label);
         widest = std::max(widest, w);
@@ -631,12 +717,22 @@ void TVertAxis::WriteDXFEntity(DxfWriter& out) const {
             tx = Side < 0 ? X + h / 2 : X - h / 2 - w;
             ty = y + h;
         }
-        WriteText(out, Layer, tx, ty, h, label, 0.0, 0, 2, font);
+        pieces.push_back(TextPiece(tx, ty, h, label, 0.0, 0, 2));
     }
     if (LabelStyle == 1) widest += TickHalf;
     else if (TickHalf > widest) widest = TickHalf;
     const double tx = Side < 0 ? X - widest - TitleHeight : X + widest + TitleHeight;
-    WriteText(out, Layer, tx, (Y + Y2) / 2, h, Title, 90.0, 0, 2, font);
+    pieces.push_back(TextPiece(tx, (Y + Y2) / 2, h, Title, 90.0, 0, 2));
+    return pieces;
+}
+
+void TVertAxis::TransformInto(TDrawing& d, double angle, double sx, double sy, double ox, double oy,
+                              double originX, double originY) const {
+    AppendTurnedPieces(d, *this, Pieces(), angle, sx, sy, ox, oy, originX, originY);
+}
+
+void TVertAxis::WriteDXFEntity(DxfWriter& out) const {
+    for (const AxisPiece& p : Pieces()) WritePiece(out, Layer, p, kTextFont);
 }
 
 void TVertAxis::WriteScriptEntity(std::ostream& out) const {
@@ -647,6 +743,143 @@ void TVertAxis::WriteScriptEntity(std::ostream& out) const {
         << ScriptNumbers({TickHalf, LabelHeight, TitleHeight}) << ","
         << std::to_string(LabelStyle) << "," << ScriptNumbers({ValueDivisor, ValueScale}) << "\n"
         << Title << "\n";
+}
+
+// ---------------------------------------------------------------- TAxisLine
+
+TAxisLine::TAxisLine(TDrawing& drawing, double x1, double y1, double x2, double y2, bool isTick,
+                     int layer) {
+    Init(drawing.State(), kKindTick, layer, false, false);
+    IsTick = isTick;
+    X = x1;
+    Y = y1;
+    X2 = x2;
+    Y2 = y2;
+    XMin = std::min(x1, x2);
+    XMax = std::max(x1, x2);
+    YMin = std::min(y1, y2);
+    YMax = std::max(y1, y2);
+    TLine::AddToExtents(drawing);
+}
+
+std::unique_ptr<TGObject> TAxisLine::TransformCopy(TDrawing& d, int layer, bool blc, bool bls,
+                                                   double angle, double sx, double sy, double ox,
+                                                   double oy, double originX, double originY) const {
+    const GPoint a = Transformed(X, Y, angle, sx, sy, ox, oy, originX, originY);
+    const GPoint b = Transformed(X2, Y2, angle, sx, sy, ox, oy, originX, originY);
+    auto copy = std::make_unique<TAxisLine>(d, a.X, a.Y, b.X, b.Y, IsTick, LayerOf(layer, Layer));
+    copy->SetFlag(kByLayerColor, blc);
+    copy->SetFlag(kByLayerStyle, bls);
+    return copy;
+}
+
+// The pen of the axis: the current one, as the axis paints its lines.
+void TAxisLine::Paint(GView& view, Canvas& canvas, int /*mode*/) {
+    DrawClipped(view, canvas, Layer, {X, Y}, {X2, Y2});
+}
+
+void TAxisLine::WriteDXFEntity(DxfWriter& out) const {
+    if (IsTick) WriteTick(out, Layer, X, Y, X2, Y2);
+    else WriteAxisLine(out, Layer, X, Y, X2, Y2);
+}
+
+// ---------------------------------------------------------------- TText
+
+namespace {
+
+constexpr double kBaselineRise = 0.8;  // the baseline lies this part of the cell below its top
+constexpr double kTextWidthSlack = 1.1;  // bounds allow for fonts wider than the estimate
+
+// How far the top of the text's cell lies above the insertion point, as a
+// part of the cell height.
+double TopAbove(int vAlign) {
+    switch (vAlign) {
+        case 1: return 1.0;          // bottom
+        case 2: return 0.5;          // middle
+        case 3: return 0.0;          // top
+        default: return kBaselineRise;  // baseline
+    }
+}
+
+// How far the left end of the text lies before the insertion point, as a
+// part of the text's width.
+double LeftBefore(int hAlign) {
+    switch (hAlign) {
+        case 1: return 0.5;
+        case 2: return 1.0;
+        default: return 0.0;
+    }
+}
+
+}  // namespace
+
+TText::TText(TDrawing& drawing, double x, double y, double height, double angle,
+             const std::string& text, int hAlign, int vAlign, int layer, bool byLayerColor) {
+    Init(drawing.State(), kKindText, layer, byLayerColor, false);
+    X = x;
+    Y = y;
+    Height = height;
+    Angle = angle;
+    Text = text;
+    HAlign = hAlign;
+    VAlign = vAlign;
+    // The box of the turned text, its width estimated from the font's widths.
+    const double w = kTextWidthSlack * std::fabs(height) * ApproxTextMetrics::WidthToHeight(text);
+    const double left = -LeftBefore(hAlign) * w, top = TopAbove(vAlign) * height;
+    const double c = CosDeg(angle), s = SinDeg(angle);
+    XMin = YMin = std::numeric_limits<double>::max();
+    XMax = YMax = std::numeric_limits<double>::lowest();
+    for (double u : {left, left + w}) {
+        for (double v : {top, top - height}) {
+            const double px = x + u * c - v * s, py = y + u * s + v * c;
+            XMin = std::min(XMin, px);
+            XMax = std::max(XMax, px);
+            YMin = std::min(YMin, py);
+            YMax = std::max(YMax, py);
+        }
+    }
+    TText::AddToExtents(drawing);
+}
+
+std::unique_ptr<TGObject> TText::TransformCopy(TDrawing& d, int layer, bool blc, bool bls,
+                                               double angle, double sx, double sy, double ox,
+                                               double oy, double originX, double originY) const {
+    const GPoint a = Transformed(X, Y, angle, sx, sy, ox, oy, originX, originY);
+    auto copy = std::make_unique<TText>(d, a.X, a.Y, Height * sy, NormalAngle(Angle + angle), Text,
+                                        HAlign, VAlign, LayerOf(layer, Layer), blc);
+    copy->SetFlag(kByLayerStyle, bls);
+    return copy;
+}
+
+void TText::AddToExtents(TDrawing& d) const { d.Extend(Layer, XMin, YMin, XMax, YMax); }
+
+void TText::Paint(GView& view, Canvas& canvas, int /*mode*/) {
+    if (Text.empty()) return;
+    FontGuard font(canvas);
+    canvas.brushHollow = true;
+    canvas.fontHeight = FontPixels(view, Height);
+    canvas.fontColor = AxisLabelColor(view, *this, canvas.fontColor);
+    const TextSize size = canvas.TextExtent(Text);
+    // From the insertion point to the cell's top-left corner, in pixels:
+    // along the text, then across it (its up is the screen's up turned by the angle).
+    const double along = -LeftBefore(HAlign) * size.cx;
+    const double up = TopAbove(VAlign) * size.cy;
+    const double c = CosDeg(Angle), s = SinDeg(Angle);
+    const double px = view.T.PixelX(X) + along * c - up * s;
+    const double py = view.T.PixelY(Y) - along * s - up * c;
+    canvas.fontAngle = static_cast<int>(std::lround(Angle)) % 360;
+    canvas.TextOut(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)), Text);
+}
+
+void TText::WriteDXFEntity(DxfWriter& out) const {
+    WriteText(out, Layer, X, Y, Height, Text, Angle, HAlign, VAlign, kTextFont);
+}
+
+void TText::WriteScriptEntity(std::ostream& out) const {
+    out << "text\n"
+        << ScriptNumbers({X, Y, Height, Angle}) << "," << std::to_string(HAlign) << ","
+        << std::to_string(VAlign) << "\n"
+        << Text << "\n";
 }
 
 // ---------------------------------------------------------------- TCircle

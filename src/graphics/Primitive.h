@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "graphics/Canvas.h"
 #include "graphics/Geometry.h"
@@ -23,7 +24,9 @@ class DxfWriter;
 
 // Entity kind codes.
 inline constexpr std::uint8_t kKindLine = 1;
+inline constexpr std::uint8_t kKindTick = 3;  // the line or a tick of a turned axis
 inline constexpr std::uint8_t kKindCircle = 4;
+inline constexpr std::uint8_t kKindText = 8;
 inline constexpr std::uint8_t kKindHorizAxis = 9;
 inline constexpr std::uint8_t kKindVertAxis = 10;
 inline constexpr std::uint8_t kKindColor = 11;
@@ -109,6 +112,12 @@ public:
                                                     bool byLayerStyle, double angle, double scaleX,
                                                     double scaleY, double offsetX, double offsetY,
                                                     double originX, double originY) const;
+    // Appends to `drawing` what this object becomes under the transform of
+    // TransformCopy, keeping its layer and flags: one transformed copy; an
+    // axis becomes its line, ticks and texts.
+    virtual void TransformInto(TDrawing& drawing, double angle, double scaleX, double scaleY,
+                               double offsetX, double offsetY, double originX,
+                               double originY) const;
     virtual void AddToExtents(TDrawing& /*drawing*/) const {}
     virtual void DrawOnPanel(GView& view, int canvasIndex, int mode);
     virtual void Paint(GView& /*view*/, Canvas& /*canvas*/, int /*mode*/) {}
@@ -145,6 +154,17 @@ protected:
     TLine() = default;  // for the axes, which set their own fields
 };
 
+// One exported record of an axis: the axis line, a tick, or a text (a label
+// or the title) at its insertion point (X1, Y1) with the DXF alignment codes.
+struct AxisPiece {
+    enum class Type { AxisLine, Tick, Text };
+    Type type = Type::AxisLine;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double Height = 0, Angle = 0;
+    std::string Text;
+    int HAlign = 0, VAlign = 0;
+};
+
 class THorizAxis : public TLine {
 public:
     double TickStep = 0, LabelOffset = 0;
@@ -161,6 +181,11 @@ public:
     // Ticks painted (i = 0 .. n, the last may lie beyond X2) and written (0 .. n).
     int PaintedTickLast() const;
     int ExportedTickLast() const;
+    // The records of the exported axis, in file order.
+    std::vector<AxisPiece> Pieces() const;
+    void TransformInto(TDrawing& drawing, double angle, double scaleX, double scaleY,
+                       double offsetX, double offsetY, double originX,
+                       double originY) const override;
     void AddToExtents(TDrawing& drawing) const override;
     void Paint(GView& view, Canvas& canvas, int mode) override;
     void WriteDXFEntity(DxfWriter& out) const override;
@@ -182,6 +207,48 @@ public:
     std::string LabelAt(double y) const;
     int PaintedTickLast() const;
     int ExportedTickLast() const;
+    // The records of the exported axis, in file order.
+    std::vector<AxisPiece> Pieces() const;
+    void TransformInto(TDrawing& drawing, double angle, double scaleX, double scaleY,
+                       double offsetX, double offsetY, double originX,
+                       double originY) const override;
+    void AddToExtents(TDrawing& drawing) const override;
+    void Paint(GView& view, Canvas& canvas, int mode) override;
+    void WriteDXFEntity(DxfWriter& out) const override;
+    void WriteScriptEntity(std::ostream& out) const override;
+};
+
+// The line or one tick of an axis that was turned: painted with the pen of
+// the axis and exported with the records the axis writes for it.
+class TAxisLine : public TLine {
+public:
+    bool IsTick = false;
+    TAxisLine(TDrawing& drawing, double x1, double y1, double x2, double y2, bool isTick,
+              int layer);
+    std::unique_ptr<TGObject> TransformCopy(TDrawing& drawing, int layer, bool byLayerColor,
+                                            bool byLayerStyle, double angle, double scaleX,
+                                            double scaleY, double offsetX, double offsetY,
+                                            double originX, double originY) const override;
+    void Paint(GView& view, Canvas& canvas, int mode) override;
+    void WriteDXFEntity(DxfWriter& out) const override;
+};
+
+// A line of text: insertion point (X, Y), height of its character cell in
+// world units, angle in degrees counterclockwise, aligned on the insertion
+// point by the DXF codes: HAlign 0 left, 1 centre, 2 right; VAlign 0
+// baseline, 1 bottom, 2 middle, 3 top. Painted in the colour of axis labels.
+class TText : public TGObjectR {
+public:
+    double Height = 0, Angle = 0;
+    std::string Text;
+    int HAlign = 0, VAlign = 0;
+
+    TText(TDrawing& drawing, double x, double y, double height, double angle,
+          const std::string& text, int hAlign, int vAlign, int layer, bool byLayerColor);
+    std::unique_ptr<TGObject> TransformCopy(TDrawing& drawing, int layer, bool byLayerColor,
+                                            bool byLayerStyle, double angle, double scaleX,
+                                            double scaleY, double offsetX, double offsetY,
+                                            double originX, double originY) const override;
     void AddToExtents(TDrawing& drawing) const override;
     void Paint(GView& view, Canvas& canvas, int mode) override;
     void WriteDXFEntity(DxfWriter& out) const override;

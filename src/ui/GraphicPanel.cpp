@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <algorithm>
+#include <exception>
 
 #include "model/Format.h"
 #include "ui/PainterCanvas.h"
+#include "ui/UiText.h"
 
 namespace vorla {
 
@@ -217,9 +219,41 @@ void GraphicPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void GraphicPanel::mouseMoveEvent(QMouseEvent* event) {
-    TrackMouse(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    // Dragging with the left button held pans: the picture follows the
+    // pointer once it has moved farther than a click's jitter.
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+        if (!dragMoved_ && (pos - dragLast_).manhattanLength() >= QApplication::startDragDistance()) {
+            dragMoved_ = true;
+            setCursor(Qt::ClosedHandCursor);
+        }
+        if (dragMoved_ && pos != dragLast_) {
+            ViewTransform& t = view_->T;
+            t.OriginX += t.WorldX(dragLast_.x()) - t.WorldX(pos.x());
+            t.OriginY += t.WorldY(dragLast_.y()) - t.WorldY(pos.y());
+            dragLast_ = pos;
+            try {
+                Redraw();
+            } catch (const std::exception& e) {
+                // An object that cannot paint ends the drag with its message.
+                dragging_ = false;
+                dragMoved_ = false;
+                unsetCursor();
+                ShowMessage(this, MessageKind::Error, QString::fromStdString(e.what()));
+            }
+        }
+    }
+    TrackMouse(pos);
     if (firstPointTaken_) update();
     emit positionChanged(PositionText());
+}
+
+void GraphicPanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && dragging_) {
+        dragging_ = false;
+        if (dragMoved_) unsetCursor();
+        dragMoved_ = false;
+    }
 }
 
 void GraphicPanel::mousePressEvent(QMouseEvent* event) {
@@ -227,7 +261,12 @@ void GraphicPanel::mousePressEvent(QMouseEvent* event) {
     TrackMouse(pos);
     if (event->button() == Qt::LeftButton) {
         emit positionChanged(PositionText());
-        if (!panPending_ && !windowPending_) return;
+        if (!panPending_ && !windowPending_) {
+            dragging_ = true;  // a drag pans; a plain click only reads the position
+            dragMoved_ = false;
+            dragLast_ = pos;
+            return;
+        }
         if (!firstPointTaken_) {
             anchor_ = pos;
             firstPointTaken_ = true;
@@ -255,8 +294,12 @@ void GraphicPanel::mousePressEvent(QMouseEvent* event) {
 // away out.
 void GraphicPanel::wheelEvent(QWheelEvent* event) {
     const int dy = event->angleDelta().y();
-    if (dy < 0) ZoomIn();
-    else if (dy > 0) ZoomOut();
+    try {
+        if (dy < 0) ZoomIn();
+        else if (dy > 0) ZoomOut();
+    } catch (const std::exception& e) {
+        ShowMessage(this, MessageKind::Error, QString::fromStdString(e.what()));
+    }
     event->accept();
 }
 

@@ -2,8 +2,9 @@
 // into a screen-sized off-screen picture that the widget copies to the
 // screen, and carries out the view commands (zoom in and out, zoom window,
 // pan, fit all, rotate, clear) with the mouse: wheel zoom, the two clicks of
-// a window zoom or a pan with their rubber band, the right click that
-// cancels a pending command or repeats the last one.
+// a window zoom or a pan with their rubber band, the drag pan (press, move,
+// release), the right click that cancels a pending command or repeats the
+// last one.
 //
 // The panel owns its drawing, its view and its graphics state, so nothing
 // outside (a print job, another window) changes what it shows.
@@ -75,6 +76,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -99,6 +101,9 @@ private:
     bool firstPointTaken_ = false;
     QPoint anchor_;
     QPoint pointer_;
+    bool dragging_ = false;   // the left button is held outside a two-click command
+    bool dragMoved_ = false;  // and the pointer has moved: a drag pan
+    QPoint dragLast_;
     double mouseX_ = 0, mouseY_ = 0;
 };
 

@@ -83,7 +83,7 @@ constexpr std::array<Column, 3> kProfileColumn3 = {{
 }};
 
 constexpr std::array<Column, 7> kDrainageColumns = {{
-    {"Drainage subdivision ENDING station in ft (m), <F1> for more detials", "MH3020.html"},
+    {"Drainage subdivision ENDING station in ft (m), <F1> for more details", "MH3020.html"},
     {"Width of pavement that drain to the gutter in ft (m)", "MH3021.html"},
     {"Pavement runoff coefficient", "MH3022.html"},
     {"Width of the area outside of the pavement that drain to the gutter in ft (m)", "MH3023.html"},
@@ -200,6 +200,7 @@ const std::vector<HelpTopic> kTopics = {
     {"MH3039.html", "Inlet info: discharge, intensity or Tc"},
     {"MH3043.html", "Sump inlet type No."},
     {"MH3044.html", "Sump inlet discharge"},
+    {"PlotWindow.html", "The plot window: views, scale, rotation, printing, export"},
     {"Printing.html", "Printing and the print preview"},
     {"Utilities.html", "Utility calculators"},
     {"CalcSpread.html", "Spread calculator"},

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
@@ -69,6 +70,17 @@ QString WithExtension(const QString& fileName, const char* extension) {
 
 QString AddDatExtension(const QString& fileName) { return WithExtension(fileName, "dat"); }
 
+constexpr int kRunMessageMs = 15000;  // how long the status bar tells how a run ended
+constexpr const char* kWindowStateFile = "VORLA-window.ini";
+
+// "Designed: N inlets", with the sump's safety factor when there is a sump.
+QString RunSummary(const Project& p) {
+    QString text = QString("Designed: %1 inlets").arg(p.InletCount);
+    if (p.ProfileCase == kTwoCrestCase || p.ProfileCase == kSagCase)
+        text += "; sump safety factor " + ToQ(RemoveBlanks(FormatNumber(10, 2, p.SumpSafetyFactor)));
+    return text;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- creation
@@ -90,6 +102,13 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     statusBar()->setObjectName("statusBar");
     connect(editor_, &ProjectEditor::hintChanged, statusBar(), [this](const QString& text) {
         statusBar()->showMessage(text);
+        shownHint_ = text;
+    });
+    // A field's hint goes when the field loses the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if (!old || !editor_->isAncestorOf(old) || shownHint_.isEmpty()) return;
+        if (statusBar()->currentMessage() == shownHint_) statusBar()->clearMessage();
+        shownHint_.clear();
     });
     connect(document_.get(), &ProjectDocument::designedChanged, this, [this] { EnableResultsCommands(); });
     connect(editor_, &ProjectEditor::edited, document_.get(), [this] { document_->SetModified(true); });
@@ -105,7 +124,11 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     resize(980, 680);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Closing the window moves the focus while the window is being taken
+    // down: the hint handler must not see that.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 Project& MainWindow::Model() { return document_->Typed(); }
 const QString& MainWindow::CurrentFileName() const { return document_->FileName(); }
@@ -137,7 +160,9 @@ void MainWindow::BuildFileMenu() {
     historySeparator_ = fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction("E&xit", this, &MainWindow::onExit);
     exitAction_->setObjectName("exitAction");
-    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Ctrl+Q as desktop programs exit, Ctrl+X as this program always did; a
+    // text field with the focus takes Ctrl+X as Cut.
+    exitAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_X)});
 }
 
 void MainWindow::BuildRunMenu() {
@@ -492,10 +517,19 @@ void MainWindow::RunProject(int runCase) {
     }
     editor_->ClearOutput();
     document_->ClearDesigned();
-    std::unique_ptr<Project> run = editor_->ProjectForRun();
-    run->RunCase = static_cast<std::uint8_t>(runCase);
-    RunDesign(*run, runCase, *asker_);
-    if (run->RunError != 0) return;  // the user stopped the run: no report
+    std::unique_ptr<Project> run;
+    try {
+        run = editor_->ProjectForRun();
+        run->RunCase = static_cast<std::uint8_t>(runCase);
+        RunDesign(*run, runCase, *asker_);
+    } catch (const std::exception& e) {
+        statusBar()->showMessage("Run ended: " + QString::fromStdString(e.what()).section('\n', 0, 0), kRunMessageMs);
+        throw;
+    }
+    if (run->RunError != 0) {  // the user stopped the run: no report
+        statusBar()->showMessage("Run aborted", kRunMessageMs);
+        return;
+    }
     const std::string stamp = TimeStamp();
     const std::vector<std::string> lines = WriteReport(*run, stamp);
     QString text;
@@ -507,6 +541,7 @@ void MainWindow::RunProject(int runCase) {
     }
     editor_->SetOutputText(text);
     editor_->ShowOutputTab();
+    statusBar()->showMessage(RunSummary(*run), kRunMessageMs);
     document_->SetDesigned(std::move(run));
 }
 
@@ -632,6 +667,7 @@ PlotWindow* MainWindow::EnsurePlotWindow() {
         plotWindow_ = new PlotWindow(this);
         plotWindow_->SetPrinting(&Printer(), [this] { return EnsurePreview(); });
         plotWindow_->SetTimeStamp(fixedTimeStamp_);
+        connect(plotWindow_, &PlotWindow::helpRequested, this, &MainWindow::OpenHelp);
     }
     return plotWindow_;
 }
@@ -682,6 +718,7 @@ bool MainWindow::PlotProject(int kind) {
 
     PlotSettings settings;
     PreparePlot(*plotted, kind, settings);
+    scaleDialog_->SetMetres(settings.PlotUnitIndex == kPlotMetric);
     if (scaleDialog_->HorizontalIsEmpty()) {
         const PlotScales defaults =
             DefaultPlotScales(settings, plotWindow_->width(), plotWindow_->height(), plotWindow_->logicalDpiX());
@@ -719,6 +756,7 @@ bool MainWindow::PlotCurveFit(const Project& p, const std::vector<CurveRow>& row
     scaleDialog_->ClearHorizontal();
     PlotSettings settings;
     PrepareCurveFitPlot(p, curve, settings);
+    scaleDialog_->SetMetres(settings.PlotUnitIndex == kPlotMetric);
     const PlotScales defaults =
         DefaultPlotScales(settings, plotWindow_->width(), plotWindow_->height(), plotWindow_->logicalDpiX());
     scaleDialog_->SetDefaults(defaults.H, defaults.V);
@@ -775,7 +813,33 @@ void MainWindow::onAbout() {
 
 // ---------------------------------------------------------------- window events
 
+QString MainWindow::WindowStatePath() const {
+    return QFileInfo(historyPath_).dir().filePath(kWindowStateFile);
+}
+
+void MainWindow::SaveWindowState() {
+    QSettings state(WindowStatePath(), QSettings::IniFormat);
+    state.setValue("geometry", saveGeometry());
+    state.setValue("tab", editor_->currentWidget() ? editor_->currentWidget()->objectName() : QString());
+    state.sync();
+}
+
+void MainWindow::RestoreWindowState() {
+    const QSettings state(WindowStatePath(), QSettings::IniFormat);
+    const QByteArray geometry = state.value("geometry").toByteArray();
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+    const QString tab = state.value("tab").toString();
+    if (tab.isEmpty()) return;
+    // A tab the project hides stays hidden.
+    for (int i = 0; i < editor_->count(); ++i)
+        if (editor_->widget(i)->objectName() == tab && editor_->isTabVisible(i)) editor_->setCurrentIndex(i);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
+    if (!windowStateRestored_) {
+        windowStateRestored_ = true;
+        RestoreWindowState();
+    }
     QMainWindow::showEvent(event);
     if (splash_ && !splashTimerStarted_) {
         splashTimerStarted_ = true;
@@ -793,6 +857,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     PushCurrentToHistory();
     if (!history_.SaveHistory(historyPath_)) ShowMessage(this, MessageKind::Warning, kHistorySaveFailed);
+    SaveWindowState();
     // The current name is now on the list: a second close must not push it again.
     document_->SetFileName(kNoName);
     document_->SetModified(false);

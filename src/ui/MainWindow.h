@@ -164,6 +164,10 @@ private:
     void PushCurrentToHistory();
     void PushToHistory(const QString& fileName);
     QString DialogFolder() const;
+    // The window's size, position and tab, kept beside the history file.
+    QString WindowStatePath() const;
+    void SaveWindowState();
+    void RestoreWindowState();
 
     std::unique_ptr<ProjectDocument> document_;
     ProjectEditor* editor_ = nullptr;
@@ -182,6 +186,8 @@ private:
     AboutDialog* splash_ = nullptr;
     AboutDialog* about_ = nullptr;
     bool splashTimerStarted_ = false;
+    bool windowStateRestored_ = false;
+    QString shownHint_;  // the field hint the status bar shows
 
     QMenu* fileMenu_ = nullptr;
     QMenu* runMenu_ = nullptr;

@@ -27,7 +27,7 @@ PlotInfoDialog::PlotInfoDialog(std::function<bool(double&)> printerSetup, QWidge
     form->addRow("Rotation angle (from east counterclockwise in degree):", angleEdit_);
 
     auto* note = new QLabel(
-        "Note: Program will use center of screen as the center of rotation,.\n"
+        "Note: Program will use center of screen as the center of rotation.\n"
         "Position your drawing properly before doing rotation plotting!",
         this);
     note->setObjectName("rotationNote");

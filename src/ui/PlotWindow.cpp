@@ -36,6 +36,7 @@ constexpr int kWindowHeight = 527;
 constexpr int kSvgWidth = 1000;  // pixels of a saved SVG picture; its height follows the plot
 constexpr const char* kScriptFilter = "Zemblar file *.scr (*.scr)";
 constexpr const char* kDxfFilter = "DXF file *.dxf (*.dxf)";
+constexpr const char* kHelpPage = "PlotWindow.html";
 constexpr const char* kSvgFilter = "SVG picture *.svg (*.svg)";
 
 std::string WithExtension(const QString& fileName, const char* extension) {
@@ -127,6 +128,14 @@ PlotWindow::PlotWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     statusBar()->addWidget(positionLabel_, 1);
     connect(panel_, &GraphicPanel::positionChanged, positionLabel_, &QLabel::setText);
 
+    // F1: the help page of this window, shown by the main window's help.
+    auto* help = new QAction(this);
+    help->setObjectName("plotHelpAction");
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, [this] { emit helpRequested(kHelpPage); });
+    addAction(help);
+
     resize(kWindowWidth, kWindowHeight);
 }
 
@@ -197,19 +206,27 @@ void PlotWindow::SaveSvg(const QString& fileName) {
     WriteDrawingSvgFile(WithExtension(fileName, "svg"), d, panel_->State(), kSvgWidth, SvgPictureHeight(d, kSvgWidth));
 }
 
-QString PlotWindow::SaveName(const QString& caption, const QString& filter) {
-    const QString name = QFileDialog::getSaveFileName(this, caption, lastFolder_, filter);
+QString PlotWindow::SuggestedName(const char* extension) const {
+    const QFileInfo project(printTitle_);
+    const QString folder = !lastFolder_.isEmpty() ? lastFolder_ : project.isAbsolute() ? project.absolutePath() : QString();
+    const QString base = project.completeBaseName();
+    if (base.isEmpty() || base == "NONAME") return folder;
+    return QDir(folder).filePath(base + "." + extension);
+}
+
+QString PlotWindow::SaveName(const QString& caption, const QString& filter, const char* extension) {
+    const QString name = QFileDialog::getSaveFileName(this, caption, SuggestedName(extension), filter);
     if (!name.isEmpty()) lastFolder_ = QFileInfo(name).absolutePath();
     return name;
 }
 
 void PlotWindow::onToScript() {
-    const QString name = SaveName("To Script", kScriptFilter);
+    const QString name = SaveName("To Script", kScriptFilter, "scr");
     if (!name.isEmpty()) Guard([this, name] { SaveScript(name); });
 }
 
 void PlotWindow::SaveDxfDialog(bool microStation) {
-    const QString name = SaveName("Save to DXF", kDxfFilter);
+    const QString name = SaveName("Save to DXF", kDxfFilter, "dxf");
     if (!name.isEmpty()) Guard([this, name, microStation] { SaveDxf(name, microStation); });
 }
 
@@ -217,7 +234,7 @@ void PlotWindow::onSaveDxfAutoCad() { SaveDxfDialog(false); }
 void PlotWindow::onSaveDxfMicroStation() { SaveDxfDialog(true); }
 
 void PlotWindow::onSaveSvg() {
-    const QString name = SaveName("Save as SVG", kSvgFilter);
+    const QString name = SaveName("Save as SVG", kSvgFilter, "svg");
     if (!name.isEmpty()) Guard([this, name] { SaveSvg(name); });
 }
 
@@ -292,7 +309,7 @@ void PlotWindow::PrintPlotAt(double scale, double angle, bool color) {
     const BusyCursor busy;
     std::vector<PreviewPage> pages;
     pages.push_back({PrintPlotPage(*drawing, printer.Page(), job), OrientedPaper(printer.Paper(), landscape_)});
-    Preview()->ShowPages(std::move(pages), printTitle_);
+    Preview()->ShowPages(std::move(pages), printTitle_, "-plot");
 }
 
 void PlotWindow::onPrintPreview() {

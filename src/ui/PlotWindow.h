@@ -39,6 +39,9 @@ public:
     bool Landscape() const { return landscape_; }
     void SetLandscape(bool landscape);
     const QString& PrintTitle() const { return printTitle_; }
+    // The file the save dialogs offer: the project's name with `extension`
+    // ("dxf", "svg", "scr") in its folder, or in the folder last saved to.
+    QString SuggestedName(const char* extension) const;
 
     // ---- printing ----
     // The printer and the preview window the print commands use; without
@@ -79,6 +82,10 @@ public slots:
     void onPrintPreview();
     void onColorPrint();
 
+signals:
+    // F1: the page of the help that explains this window.
+    void helpRequested(const QString& page);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -86,7 +93,7 @@ private:
     QAction* AddViewAction(const char* name, const QString& caption, void (PlotWindow::*slot)());
     void Guard(const std::function<void()>& command);
     void SaveDxfDialog(bool microStation);
-    QString SaveName(const QString& caption, const QString& filter);
+    QString SaveName(const QString& caption, const QString& filter, const char* extension);
 
     GraphicPanel* panel_ = nullptr;
     QLabel* positionLabel_ = nullptr;

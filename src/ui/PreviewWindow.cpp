@@ -166,11 +166,13 @@ void PreviewWindow::Guard(const std::function<void()>& command) {
 void PreviewWindow::SetPages(std::vector<PreviewPage> pages, const QString& title) {
     pages_ = std::move(pages);
     title_ = title;
+    pdfSuffix_.clear();
     pagePanel_->update();
 }
 
-void PreviewWindow::ShowPages(std::vector<PreviewPage> pages, const QString& title) {
+void PreviewWindow::ShowPages(std::vector<PreviewPage> pages, const QString& title, const QString& pdfSuffix) {
     SetPages(std::move(pages), title);
+    pdfSuffix_ = pdfSuffix;
     SetPreviewPageCount(static_cast<int>(pages_.size()));
     SetPreviewPage(1);
     ShowPreview();
@@ -407,12 +409,17 @@ void PreviewWindow::SavePdf(const QString& fileName) {
     WritePdfFile(name, pdf, FromQ(title_));
 }
 
-void PreviewWindow::onSaveAsPdf() {
+QString PreviewWindow::SuggestedPdfName() const {
     // First offered: the project's folder and name.
     const QFileInfo project(title_);
     const QString folder = !lastFolder_.isEmpty() ? lastFolder_ : project.isAbsolute() ? project.absolutePath() : QString();
-    const QString suggested = project.completeBaseName().isEmpty() ? QString() : project.completeBaseName() + ".pdf";
-    const QString name = QFileDialog::getSaveFileName(this, "Save as PDF", QDir(folder).filePath(suggested), kPdfFilter);
+    const QString suggested =
+        project.completeBaseName().isEmpty() ? QString() : project.completeBaseName() + pdfSuffix_ + ".pdf";
+    return QDir(folder).filePath(suggested);
+}
+
+void PreviewWindow::onSaveAsPdf() {
+    const QString name = QFileDialog::getSaveFileName(this, "Save as PDF", SuggestedPdfName(), kPdfFilter);
     if (name.isEmpty()) return;
     lastFolder_ = QFileInfo(name).absolutePath();
     Guard([this, name] { SavePdf(name); });

@@ -45,7 +45,8 @@ public:
     // Replaces the pages; `title` names the printer job's document and the PDF.
     void SetPages(std::vector<PreviewPage> pages, const QString& title);
     // Sets the pages, shows the first one and brings the window to the front.
-    void ShowPages(std::vector<PreviewPage> pages, const QString& title);
+    // Save as PDF offers the title's base name followed by `pdfSuffix`.
+    void ShowPages(std::vector<PreviewPage> pages, const QString& title, const QString& pdfSuffix = QString());
     void SetPreviewPageCount(int n);
     void SetPreviewPage(int n);
     void ShowPreview();
@@ -58,6 +59,9 @@ public:
     TlmfImage* PreviewPageAt(int i) const;
     const std::vector<PreviewPage>& Pages() const { return pages_; }
     const QString& Title() const { return title_; }
+    // The file Save as PDF offers: "NAME.pdf" (or "NAME-plot.pdf" for a plot)
+    // in the project's folder, or in the folder of the last PDF.
+    QString SuggestedPdfName() const;
 
     // ---- commands without their dialogs (they raise vorla::Error) ----
     // Replays pages from..to (1-based) onto the printer; nothing when the
@@ -106,6 +110,7 @@ private:
     PrinterSetup& printer_;
     std::vector<PreviewPage> pages_;
     QString title_;
+    QString pdfSuffix_;
     int pageCount_ = 1;
     int currentPage_ = 1;
     int scaleIndex_ = kZoomWholePage;

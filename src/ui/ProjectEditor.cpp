@@ -220,6 +220,31 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     ReadOptions(document_.Typed(), false);
     UpDateForm();
     ShowProjectTab();
+    SetInputTips();
+}
+
+// Every input says what it is: its help topic as a tooltip, and in the status
+// bar while the pointer is over it. Grid columns tell their own hint.
+void ProjectEditor::SetInputTips() {
+    const auto titleOf = [](const std::string& page) -> QString {
+        for (const HelpTopic& t : AllHelpTopics())
+            if (page == t.page) return QString::fromUtf8(t.title);
+        return {};
+    };
+    QList<QWidget*> inputs;
+    for (QWidget* w : findChildren<QLineEdit*>()) inputs << w;
+    for (QWidget* w : findChildren<QRadioButton*>()) inputs << w;
+    for (QWidget* w : findChildren<QComboBox*>()) inputs << w;
+    for (QWidget* w : findChildren<ProjectGrid*>()) inputs << w;
+    for (QWidget* w : inputs) {
+        const std::string name = FromQ(w->objectName());
+        std::string page = HelpPageOfControl(name);
+        if (page.empty()) page = GridDefaultHelpPage(GridNumberOfControl(name));
+        const QString tip = titleOf(page);
+        if (tip.isEmpty()) continue;
+        w->setToolTip(tip);
+        w->setStatusTip(tip);
+    }
 }
 
 ProjectEditor::~ProjectEditor() = default;
@@ -707,11 +732,13 @@ void ProjectEditor::RunRowCommand(FormControl control, RowCommand command) {
     ProjectGrid* partner = control == C::DrainageGrid ? tcGrid() : control == C::TcGrid ? drainageGrid() : nullptr;
     g->CommitEdit();
     if (partner) {
+        // The grid whose button was pressed shows the divisions as counted
+        // (its tab sized it); the other one follows it row for row. A hidden
+        // Tc grid keeps the rows of an empty project, which are no divisions.
         partner->CommitEdit();
-        const int rows = std::max(g->RowCount(), partner->RowCount());
-        g->SetRowCount(rows);
-        partner->SetRowCount(rows);
+        partner->SetRowCount(g->RowCount());
         if (g->currentRow() >= 0) partner->setCurrentCell(g->currentRow(), std::max(partner->currentColumn(), 1));
+        else partner->setCurrentIndex(QModelIndex());  // both add at the end
     }
 
     const FormList& list = ListOf(control);
@@ -780,7 +807,9 @@ void ProjectEditor::onInletPicked(int index) {
 
 void ProjectEditor::ShowColumnHint(ProjectGrid* g, int col) {
     const GridColumnHelp help = GridColumnHelpOf(GridNumberOfControl(FromQ(g->objectName())), col, document_.Typed());
-    if (help.hint) emit hintChanged(help.hint);
+    if (!help.hint) return;
+    g->setToolTip(help.hint);
+    emit hintChanged(help.hint);
 }
 
 // ---------------------------------------------------------------- units

@@ -101,6 +101,7 @@ private:
     QWidget* BuildOptionGroup(std::size_t group, QWidget* parent);
     void AddEditRow(QFormLayout* form, FormControl control, QWidget* parent);
     void BuildHeadings();
+    void SetInputTips();
     void ResetRowCounts();
 
     void ReadOptions(Project& p, bool optionsTabOnly) const;

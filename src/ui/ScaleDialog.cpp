@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,8 +20,18 @@ ScaleDialog::ScaleDialog(QWidget* parent) : QDialog(parent) {
     verticalEdit_ = new QLineEdit(this);
     verticalEdit_->setObjectName("verticalScaleEdit");
     auto* form = new QFormLayout;
-    form->addRow("Horizontal Scale:", horizontalEdit_);
-    form->addRow("Vertical Scale:", verticalEdit_);
+    // Each edit with the unit of its scale beside it.
+    const auto withUnit = [this](QLineEdit* edit, QLabel*& unit, const char* name) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit);
+        unit = new QLabel(this);
+        unit->setObjectName(name);
+        row->addWidget(unit);
+        return row;
+    };
+    form->addRow("Horizontal Scale:", withUnit(horizontalEdit_, horizontalUnit_, "horizontalScaleUnit"));
+    form->addRow("Vertical Scale:", withUnit(verticalEdit_, verticalUnit_, "verticalScaleUnit"));
+    SetMetres(false);
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("okButton");
@@ -38,6 +49,14 @@ ScaleDialog::ScaleDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(form);
     layout->addLayout(buttons);
 }
+
+void ScaleDialog::SetMetres(bool metres) {
+    const QString unit = metres ? "m per inch" : "ft per inch";
+    horizontalUnit_->setText(unit);
+    verticalUnit_->setText(unit);
+}
+
+QString ScaleDialog::UnitText() const { return horizontalUnit_->text(); }
 
 void ScaleDialog::ClearHorizontal() { horizontalEdit_->clear(); }
 

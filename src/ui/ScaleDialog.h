@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 namespace vorla {
@@ -14,6 +15,10 @@ class ScaleDialog : public QDialog {
 public:
     explicit ScaleDialog(QWidget* parent = nullptr);
 
+    // The unit shown beside the scales: "m per inch" for metric plots,
+    // "ft per inch" otherwise.
+    void SetMetres(bool metres);
+    QString UnitText() const;
     // Empties the horizontal scale text (the defaults are offered again).
     void ClearHorizontal();
     // Empties both texts (a new project).
@@ -37,6 +42,8 @@ public slots:
     void onOk();
 
 private:
+    QLabel* horizontalUnit_ = nullptr;
+    QLabel* verticalUnit_ = nullptr;
     QLineEdit* horizontalEdit_ = nullptr;
     QLineEdit* verticalEdit_ = nullptr;
     double h_ = 0, v_ = 0;

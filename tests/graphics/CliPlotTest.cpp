@@ -104,8 +104,8 @@ TEST(CliPlot, WritesTheFilesAskedFor) {
     EXPECT_NE(s.find("horizontal axis\n"), std::string::npos);
     const std::string v = Slurp(svg);
     EXPECT_NE(v.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
-    EXPECT_NE(v.find(">STATION (+00)</text>"), std::string::npos);
-    EXPECT_NE(v.find(">ELEVATION</text>"), std::string::npos);
+    EXPECT_NE(v.find(">STATION (ft)</text>"), std::string::npos);
+    EXPECT_NE(v.find(">ELEVATION (ft)</text>"), std::string::npos);
 
     r = Plot({kP17, "--kind", "input", "--hscale", "250", "--vscale", "5", "--dxf", ms,
               "--microstation"});

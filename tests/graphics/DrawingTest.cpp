@@ -47,10 +47,11 @@ TEST(Drawing, ExtentsOfLinesCirclesAndAxes) {
     EXPECT_EQ(d.YMax, 25);
     d.AddHorizAxis("T", 2, 0, 0, 100, 10, 1, 2, 3, 1, 1, 1, 0);
     EXPECT_EQ(d.YMin, 0 - 6 * 2 - 3);
-    // Vertical axis: label rows either side.
+    // Vertical axis: label rows either side, and room for the top label,
+    // which stands above its tick.
     d.AddVertAxis("V", -1, 0, 0, 50, 10, 1, 2, 3, 1, 2, 1, 1, 0);
     EXPECT_EQ(d.XMin, -12);
-    EXPECT_EQ(d.YMax, 51);
+    EXPECT_EQ(d.YMax, 50 + 1.5 * 2);
 }
 
 TEST(Drawing, ZeroLengthLineStillHasAnArea) {
@@ -140,16 +141,15 @@ TEST(Drawing, AxisAddersScaleTheVerticalValues) {
     EXPECT_EQ(v.LabelAt(v.Y + v.TickStep), "95");  // labels show the unscaled value
 }
 
-TEST(Drawing, RotationTurnsAxesIntoPlainLines) {
+TEST(Drawing, RotationTurnsEveryObjectAndAxesWithTheirTexts) {
     GraphicsState st;
     TDrawing d(st);
     d.SetLayerOn(7, true);
     d.AddColor(kRed, 1);
     d.AddLine(1, true, true, 1, 0, 2, 0);
     d.AddSolidCircle(7, true, false, 3, 0, 0.5);
-    d.AddHorizAxis("H", 2, 0, 0, 10, 1, 0.1, 0.1, 0.1, 1, 1, 1, 0);
+    d.AddHorizAxis("H", 2, 0, 0, 10, 5, 0.1, 0.1, 0.1, 1, 1, 1, 0);
     const auto r = RotatedDrawing(d, 90);
-    ASSERT_EQ(r->Count(), 4);
     EXPECT_TRUE(r->LayerOn(7));
     EXPECT_EQ(r->Item(0).Kind, kKindColor);
     const auto& line = dynamic_cast<const TLine&>(r->Item(1));
@@ -161,15 +161,32 @@ TEST(Drawing, RotationTurnsAxesIntoPlainLines) {
     EXPECT_EQ(circle.Kind, kKindSolidCircle);
     EXPECT_EQ(circle.Layer, 7);
     EXPECT_NEAR(dynamic_cast<const TCircle&>(circle).Y, 3, 1e-12);
-    // The axis comes back as its bare line.
-    EXPECT_EQ(r->Item(3).Kind, kKindLine);
-    EXPECT_EQ(dynamic_cast<const TLine*>(&r->Item(3)) != nullptr, true);
-    EXPECT_EQ(dynamic_cast<const THorizAxis*>(&r->Item(3)), nullptr);
-    // A second turn by -90 brings the line back.
+    // The axis (0, 0)-(10, 0) with ticks at 0, 5 and 10 comes back as its
+    // line, three ticks with their labels, and its title, all upright.
+    ASSERT_EQ(r->Count(), 3 + 1 + 3 * 2 + 1);
+    const auto& axis = dynamic_cast<const TAxisLine&>(r->Item(3));
+    EXPECT_FALSE(axis.IsTick);
+    EXPECT_NEAR(axis.X2, 0, 1e-12);
+    EXPECT_NEAR(axis.Y2, 10, 1e-12);
+    const auto& tick = dynamic_cast<const TAxisLine&>(r->Item(6));
+    EXPECT_TRUE(tick.IsTick);
+    EXPECT_NEAR(tick.Y, 5, 1e-12);
+    const auto& label = dynamic_cast<const TText&>(r->Item(7));
+    EXPECT_EQ(label.Text, StationText(5));
+    EXPECT_EQ(label.Angle, 90);
+    EXPECT_NEAR(label.X, 0.1 + 2 * 0.1, 1e-12);  // below the axis before the turn
+    EXPECT_NEAR(label.Y, 5, 1e-12);
+    const auto& title = dynamic_cast<const TText&>(r->Item(r->Count() - 1));
+    EXPECT_EQ(title.Text, "H");
+    EXPECT_EQ(title.Layer, 1);
+    // Turned back, the texts read across again: a whole turn is angle 0.
     const auto back = RotatedDrawing(*r, -90);
+    ASSERT_EQ(back->Count(), r->Count());
     const auto& again = dynamic_cast<const TLine&>(back->Item(1));
     EXPECT_NEAR(again.X, 1, 1e-9);
     EXPECT_NEAR(again.Y, 0, 1e-9);
+    EXPECT_EQ(dynamic_cast<const TText&>(back->Item(7)).Angle, 0);
+    EXPECT_EQ(dynamic_cast<const TText&>(RotatedDrawing(*back, -30)->Item(7)).Angle, 330);
     // About another centre: (1, 0)-(2, 0) turned by 90 degrees about (2, 0).
     const auto turned = RotatedDrawing(d, 90, 2, 0);
     const auto& aboutEnd = dynamic_cast<const TLine&>(turned->Item(1));

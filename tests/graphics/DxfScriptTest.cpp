@@ -1,6 +1,7 @@
 #include "graphics/DxfScript.h"
 
 #include <clocale>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <locale>
@@ -24,6 +25,57 @@ std::string ReadFile(const std::string& path) {
 std::string Entities(const std::string& dxf) {
     const auto start = dxf.find("ENTITIES\n");
     return start == std::string::npos ? "" : dxf.substr(start + 9);
+}
+
+// The records of the entities section: kind, then (group code, value) pairs.
+struct DxfEntity {
+    std::string kind;
+    std::vector<std::pair<int, std::string>> groups;
+};
+
+std::vector<DxfEntity> ParseEntities(const std::string& dxf) {
+    std::istringstream in(Entities(dxf));
+    std::vector<DxfEntity> entities;
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        const int c = std::stoi(code);
+        if (c == 0) {
+            if (value == "ENDSEC") break;
+            entities.push_back({value, {}});
+        } else if (!entities.empty()) {
+            entities.back().groups.emplace_back(c, value);
+        }
+    }
+    return entities;
+}
+
+// Entity by entity, the same groups in the same order; coordinates, heights
+// and angles within 1e-6, every other value the same text.
+void ExpectSameEntities(const std::vector<DxfEntity>& a, const std::vector<DxfEntity>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].kind, b[i].kind) << "entity " << i;
+        ASSERT_EQ(a[i].groups.size(), b[i].groups.size()) << "entity " << i;
+        for (std::size_t k = 0; k < a[i].groups.size(); ++k) {
+            const auto& [code, value] = a[i].groups[k];
+            ASSERT_EQ(code, b[i].groups[k].first) << "entity " << i;
+            if (code == 10 || code == 20 || code == 11 || code == 21 || code == 40 || code == 50) {
+                double av = std::stod(value), bv = std::stod(b[i].groups[k].second);
+                // An angle a hair below a whole turn is no turn.
+                if (code == 50 && std::fabs(std::fabs(av - bv) - 360) < 1e-6) bv = av;
+                EXPECT_NEAR(av, bv, 1e-6) << "entity " << i << " group " << code;
+            } else {
+                EXPECT_EQ(value, b[i].groups[k].second) << "entity " << i << " group " << code;
+            }
+        }
+    }
+}
+
+std::string DxfOf(const TDrawing& d) {
+    std::ostringstream out;
+    DxfState ds;
+    WriteDXF(out, d, ds);
+    return out.str();
 }
 
 // The small drawing of the golden files: a profile piece, a dotted line, a
@@ -67,6 +119,53 @@ struct GermanPunct : std::numpunct<char> {
     char do_thousands_sep() const override { return '.'; }
     std::string do_grouping() const override { return "\3"; }
 };
+
+// A turned axis is its line, its ticks and its texts: turned by 90 degrees
+// and back, the file holds the records of the axis as it was drawn, and at
+// any angle its texts turn with it.
+TEST(DxfScript, TurnedAxesKeepTheirTexts) {
+    GraphicsState st;
+    TDrawing d(st);
+    SmallDrawing(d);
+    const std::vector<DxfEntity> original = ParseEntities(DxfOf(d));
+    const auto texts = [](const std::vector<DxfEntity>& entities) {
+        std::vector<const DxfEntity*> found;
+        for (const DxfEntity& e : entities)
+            if (e.kind == "TEXT") found.push_back(&e);
+        return found;
+    };
+    ASSERT_EQ(texts(original).size(), 3u + 1 + 3 + 1);  // labels and title of each axis
+
+    const auto right = RotatedDrawing(d, -90);
+    const auto back = RotatedDrawing(*right, 90);
+    ExpectSameEntities(ParseEntities(DxfOf(*back)), original);
+
+    // At 30 degrees about (10, 20) every text is there, turned by 30 degrees
+    // about that point.
+    const auto turned = RotatedDrawing(d, 30, 10, 20);
+    const std::vector<DxfEntity> t = ParseEntities(DxfOf(*turned));
+    ASSERT_EQ(texts(t).size(), texts(original).size());
+    for (std::size_t i = 0; i < texts(t).size(); ++i) {
+        const auto group = [](const DxfEntity& e, int code) {
+            for (const auto& [c, v] : e.groups)
+                if (c == code) return v;
+            return std::string();
+        };
+        const DxfEntity& before = *texts(original)[i];
+        const DxfEntity& after = *texts(t)[i];
+        EXPECT_EQ(group(after, 1), group(before, 1));
+        EXPECT_EQ(group(after, 40), group(before, 40));
+        EXPECT_NEAR(std::stod(group(after, 50)), std::fmod(std::stod(group(before, 50)) + 30, 360), 1e-9);
+        const GPoint p = RotatePoint({std::stod(group(before, 10)) - 10, std::stod(group(before, 20)) - 20}, 30);
+        EXPECT_NEAR(std::stod(group(after, 10)), p.X + 10, 1e-6);
+        EXPECT_NEAR(std::stod(group(after, 20)), p.Y + 20, 1e-6);
+    }
+    // The script writes each text with its point, height, angle and alignment.
+    std::ostringstream scr;
+    WriteScript(scr, *RotatedDrawing(d, 90), st);
+    EXPECT_NE(scr.str().find("text\n"), std::string::npos);
+    EXPECT_NE(scr.str().find("\nSTATION (+00)\n"), std::string::npos);
+}
 
 TEST(DxfScript, NumbersIgnoreTheLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);

@@ -115,14 +115,14 @@ TEST(Plots, ProfilePlotHasTheCurveInletsAndAxes) {
     EXPECT_EQ(n.solidCircles, 0);
     ASSERT_NE(n.h, nullptr);
     ASSERT_NE(n.v, nullptr);
-    EXPECT_EQ(n.h->Title, "STATION (+00)");
+    EXPECT_EQ(n.h->Title, "STATION (ft)");
     EXPECT_EQ(n.h->LabelStyle, 2);
     EXPECT_EQ(n.h->X, 500);
     EXPECT_EQ(n.h->X2, 4500);
     EXPECT_EQ(n.h->Y, 90 * 50);
     EXPECT_NEAR(n.h->LabelHeight, 10.0 / 72 * 400, 1e-9);
     EXPECT_NEAR(n.h->TitleHeight, 12.0 / 72 * 400, 1e-9);
-    EXPECT_EQ(n.v->Title, "ELEVATION");
+    EXPECT_EQ(n.v->Title, "ELEVATION (ft)");
     EXPECT_EQ(n.v->Y2, 135 * 50);
     EXPECT_EQ(n.v->LabelAt(n.v->Y), "90");
     // The first piece starts at the first PI, exaggerated 50 times.
@@ -152,11 +152,14 @@ TEST(Plots, SpreadPlotKeepsTheDesignSpreadInRange) {
         EXPECT_GE(s.SpreadValue[static_cast<std::size_t>(i)], 0);
         EXPECT_LE(s.SpreadValue[static_cast<std::size_t>(i)], p.DesignSpread);
     }
-    EXPECT_EQ(s.PlotYMin, -2);
+    // The spread axis starts at 0, not a step below the smallest spread.
+    EXPECT_EQ(s.PlotYMin, 0);
     EXPECT_EQ(s.PlotYMax, 9);
     EXPECT_EQ(s.PlotYStep, 1);
     const Inventory n = Count(d);
-    EXPECT_EQ(n.v->Title, "SPREAD");
+    EXPECT_EQ(n.v->Title, "SPREAD (ft)");
+    EXPECT_EQ(n.v->LabelAt(n.v->Y), "0");
+    EXPECT_EQ(n.h->Y, 0);
     // The design-spread line spans the whole profile.
     const TLine* design = nullptr;
     for (int i = 0; i < d.Count(); ++i)
@@ -176,7 +179,7 @@ TEST(Plots, MetricOutputScalesEverything) {
     EXPECT_EQ(s.PlotUnitIndex, 2);
     EXPECT_EQ(s.UnitFactor, 0.3048);
     const Inventory n = Count(d);
-    EXPECT_EQ(n.h->Title, "STATION (+000)");
+    EXPECT_EQ(n.h->Title, "STATION (m)");
     EXPECT_EQ(n.h->LabelStyle, 3);
     // The profile starts at the first PI, back in metres.
     const auto& first = dynamic_cast<const TLine&>(d.Item(1));
@@ -215,8 +218,8 @@ TEST(Plots, CurveFitPlot) {
     const Inventory n = Count(d);
     // 200 pieces and the dotted polygon of the two tangents.
     EXPECT_EQ(n.lines, 202);
-    EXPECT_EQ(n.h->Title, "STATION (+00)");
-    EXPECT_EQ(n.v->Title, "ELEVATION");
+    EXPECT_EQ(n.h->Title, "STATION (ft)");
+    EXPECT_EQ(n.v->Title, "ELEVATION (ft)");
     EXPECT_EQ(d.CurrentStyle, kPenSolid);
 }
 

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "ui/ProjectGrid.h"
 #include "ui/ProjectDocument.h"
 #include "ui/StationDialog.h"
+#include "model/Project.h"
 
 using vorla::FormControl;
 using vorla::MainWindow;
@@ -65,6 +69,26 @@ void FillBlanks(ProjectGrid* g) {
     for (int r = g->FixedRows(); r < g->RowCount(); ++r)
         for (int c = 1; c < g->ColCount(); ++c)
             if (g->Cell(c, r).isEmpty()) g->SetCell(c, r, "0");
+}
+
+// Types `text` into a cell as the user does: the cell's editor opens, takes
+// the text and is closed with Enter.
+void Type(ProjectGrid* g, int row, int col, const QString& text) {
+    const QModelIndex index = g->model()->index(row - g->FixedRows(), col);
+    g->setCurrentIndex(index);
+    g->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(index));
+    if (!editor) qFatal("no cell editor at row %d, column %d", row, col);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor commits after the key
+}
+
+// The tab page that holds a control.
+QWidget* TabOf(ProjectEditor* editor, const QWidget* control) {
+    for (int i = 0; i < editor->count(); ++i)
+        if (editor->widget(i)->isAncestorOf(control)) return editor->widget(i);
+    qFatal("no tab holds %s", qPrintable(control->objectName()));
 }
 
 // Answers the unsaved-changes question with `button` and records that it was asked.
@@ -196,6 +220,199 @@ private slots:
             if (grids[i] == FormControl::TcGrid && !divisions) continue;
             QCOMPARE(Rows(back.Editor()->grid(grids[i])), shown[i]);
         }
+    }
+
+    void everyRowButtonMovesOneRowAndKeepsWhatIsTyped_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<FormControl>("grid");
+        QTest::addColumn<RowCommand>("command");
+        QTest::addColumn<QString>("countEdit");
+        // Without the Tc list (the Tc grid is hidden and keeps the rows of an
+        // empty project), with it, and the given inlets.
+        const QString noTc = "crest-sag-crest.dat", withTc = "metric-sag.dat", given = "P10_sag_m2_rm1_comb12_13.dat";
+        const struct {
+            QString file;
+            FormControl grid;
+            const char* name;
+            QString count;
+        } grids[] = {
+            {noTc, FormControl::ProfileGrid, "no Tc, profile", "piCountEdit"},
+            {noTc, FormControl::DrainageGrid, "no Tc, drainage", "drainCountEdit"},
+            {noTc, FormControl::InletTypeGrid, "no Tc, inlet types", "typeCountEdit"},
+            {withTc, FormControl::ProfileGrid, "Tc, profile", "piCountEdit"},
+            {withTc, FormControl::DrainageGrid, "Tc, drainage", "drainCountEdit"},
+            {withTc, FormControl::TcGrid, "Tc, Tc", "drainCountEdit"},
+            {withTc, FormControl::InletTypeGrid, "Tc, inlet types", "typeCountEdit"},
+            {given, FormControl::InletGrid, "given inlets", "inletCountEdit"},
+        };
+        const std::pair<RowCommand, const char*> commands[] = {
+            {RowCommand::Add, "add"}, {RowCommand::Insert, "insert"}, {RowCommand::Delete, "delete"}};
+        for (const auto& g : grids)
+            for (const auto& [command, name] : commands)
+                QTest::newRow(qPrintable(QString("%1, %2").arg(g.name, name))) << g.file << g.grid << command << g.count;
+    }
+
+    // Each row button adds or removes exactly one row, the count edit follows
+    // the rows, and the rows typed stay through a visit to another tab, a
+    // save and a new reading of the file.
+    void everyRowButtonMovesOneRowAndKeepsWhatIsTyped() {
+        QFETCH(QString, file);
+        QFETCH(FormControl, grid);
+        QFETCH(RowCommand, command);
+        QFETCH(QString, countEdit);
+        MainWindow& w = NewWindow();
+        const QString path = Copy(file);
+        w.OpenProject(path);
+        w.show();
+        ProjectEditor* editor = w.Editor();
+        ProjectGrid* g = editor->grid(grid);
+        QWidget* tab = TabOf(editor, g);
+        QVERIFY(editor->isTabVisible(editor->indexOf(tab)));
+        editor->setCurrentWidget(tab);
+        QLineEdit* count = Edit(w, countEdit.toLatin1().constData());
+        const int rows = g->RowCount() - g->FixedRows();
+        QCOMPARE(count->text().toInt(), rows);
+        const QStringList before = Rows(g);
+
+        const char* suffix = command == RowCommand::Add ? "AddButton" : command == RowCommand::Insert ? "InsertButton"
+                                                                                                     : "DeleteButton";
+        auto* button = tab->findChild<QPushButton*>(g->objectName() + suffix);
+        QVERIFY(button);
+        g->setCurrentCell(1, 1);  // the second row
+        button->click();
+        const int change = command == RowCommand::Delete ? -1 : 1;
+        QCOMPARE(g->RowCount() - g->FixedRows(), rows + change);
+        QCOMPARE(count->text().toInt(), rows + change);
+        // The Drainage Area and Tc grids hold one list of divisions.
+        ProjectGrid* partner = grid == FormControl::DrainageGrid ? editor->tcGrid()
+                               : grid == FormControl::TcGrid     ? editor->drainageGrid()
+                                                                 : nullptr;
+        if (partner) QCOMPARE(partner->RowCount(), g->RowCount());
+
+        QStringList expected = before;
+        const int row = command == RowCommand::Add ? rows + 1 : 2;  // entry of the new or removed row
+        if (command == RowCommand::Delete) {
+            expected.removeAt(row - 1);
+        } else {
+            // The new row is empty until it is typed into.
+            QVERIFY(QString(Rows(g).at(row - 1)).remove(QChar(0x7c)).isEmpty());
+            QStringList cells;
+            for (int c = 1; c < g->ColCount(); ++c) {
+                // The profile's curve column of the last point is always 0.
+                const bool lastCurve = grid == FormControl::ProfileGrid && c == 3 && command == RowCommand::Add;
+                cells << (lastCurve ? "0" : QString::number(c + 2));
+                Type(g, row + g->FixedRows() - 1, c, cells.back());
+            }
+            expected.insert(row - 1, cells.join('|'));
+            if (partner && editor->isTabVisible(editor->indexOf(TabOf(editor, partner))))
+                for (int c = 1; c < partner->ColCount(); ++c) Type(partner, row + partner->FixedRows() - 1, c, "3");
+        }
+        QCOMPARE(Rows(g), expected);
+        QVERIFY(w.isWindowModified());
+
+        // Another tab and back: the rows are those of the count.
+        editor->setCurrentWidget(editor->findChild<QWidget*>("roadwayTab"));
+        editor->setCurrentWidget(tab);
+        QCOMPARE(Rows(g), expected);
+        QCOMPARE(count->text().toInt(), rows + change);
+
+        w.SaveProject();
+        QVERIFY(!w.isWindowModified());
+        MainWindow back(dir_->path());
+        back.SetHistoryPath(dir_->filePath("HISTORY2.HST"));
+        back.OpenProject(path);
+        QCOMPARE(Rows(back.Editor()->grid(grid)), expected);
+        QCOMPARE(Edit(back, countEdit.toLatin1().constData())->text().toInt(), rows + change);
+    }
+
+    // The window's size, position and last tab come back at the next start.
+    void windowGeometryAndTabAreRemembered() {
+        {
+            MainWindow& w = NewWindow();
+            w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+            w.show();
+            w.resize(760, 540);
+            w.move(37, 41);
+            w.Editor()->setCurrentWidget(w.Editor()->findChild<QWidget*>("roadwayTab"));
+            QVERIFY(w.close());
+        }
+        MainWindow& again = NewWindow();
+        again.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+        again.show();
+        QCOMPARE(again.size(), QSize(760, 540));
+        QCOMPARE(again.pos(), QPoint(37, 41));
+        QCOMPARE(again.Editor()->currentWidget()->objectName(), QString("roadwayTab"));
+    }
+
+    // Ctrl+Q and Ctrl+X end the program; in a text field Ctrl+X cuts.
+    void exitShortcutsAndCut() {
+        MainWindow& w = NewWindow();
+        w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAction* exit = Action(w, "exitAction");
+        QVERIFY(exit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        QVERIFY(exit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_X)));
+        QLineEdit* project = Edit(w, "projectEdit");
+        project->setFocus();
+        project->setSelection(0, 4);
+        const QString rest = project->text().mid(4);
+        QTest::keyClick(project, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(w.isVisible());
+        QCOMPARE(project->text(), rest);
+        UnsavedAnswer discard{QMessageBox::Discard};
+        vorla::test::ModalDriver driver(std::ref(discard));
+        w.Editor()->setCurrentWidget(w.Editor()->findChild<QWidget*>("profileTab"));
+        w.Editor()->profileGrid()->setFocus();
+        QTest::keyClick(w.Editor()->profileGrid(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!w.isVisible());
+    }
+
+    // The status bar tells how a run ended, for a while.
+    void runEndsAreToldInTheStatusBar() {
+        MainWindow& w = NewWindow();
+        QStatusBar* bar = w.statusBar();
+        w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));  // a sag
+        w.RunProject(1);
+        const vorla::Project* sag = w.Document().Designed();
+        QVERIFY(sag);
+        QCOMPARE(bar->currentMessage(),
+                 QString("Designed: %1 inlets; sump safety factor 1.06").arg(sag->InletCount));
+        QVERIFY(w.OutputText().contains("Safety factor:     1.06"));
+        w.OpenProject(DataFile("P03_case1_m1_grate3.dat"));  // no sump
+        w.RunProject(1);
+        QCOMPARE(bar->currentMessage(), QString("Designed: %1 inlets").arg(w.Document().Designed()->InletCount));
+        w.OpenProject(Copy("E08_pi_order.dat"));
+        QVERIFY_THROWS_EXCEPTION(vorla::Error, w.RunProject(1));
+        QCOMPARE(bar->currentMessage(), QString("Run ended: PI point 2 station not in increasing order"));
+    }
+
+    // Every input has a tooltip; a field's hint leaves the status bar with
+    // the focus.
+    void inputsHaveTipsAndHintsLeaveWithTheFocus() {
+        MainWindow& w = NewWindow();
+        w.OpenProject(DataFile("P13_sag_m1_kw_comb17.dat"));
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (QWidget* input : w.Editor()->findChildren<QWidget*>()) {
+            const bool isInput = qobject_cast<QLineEdit*>(input) || qobject_cast<QRadioButton*>(input) ||
+                                 qobject_cast<QComboBox*>(input) || qobject_cast<ProjectGrid*>(input);
+            if (!isInput || qobject_cast<QLineEdit*>(input->parentWidget())) continue;  // cell editors
+            if (input->objectName().isEmpty() || input->objectName().startsWith("qt_")) continue;
+            QVERIFY2(!input->toolTip().isEmpty(), qPrintable(input->objectName()));
+        }
+        QCOMPARE(Edit(w, "gutterWidthEdit")->toolTip(), QString("Gutter width"));
+        w.Editor()->setCurrentWidget(w.Editor()->findChild<QWidget*>("drainageAreaTab"));
+        ProjectGrid* g = w.Editor()->drainageGrid();
+        g->setFocus();
+        g->setCurrentCell(0, 1);
+        QCOMPARE(w.statusBar()->currentMessage(),
+                 QString("Drainage subdivision ENDING station in ft (m), <F1> for more details"));
+        w.Editor()->setCurrentWidget(w.Editor()->findChild<QWidget*>("roadwayTab"));
+        Edit(w, "gutterWidthEdit")->setFocus();
+        QVERIFY(w.statusBar()->currentMessage().isEmpty());
     }
 
     // A failing cell is named as before, and selected.

@@ -4,7 +4,9 @@
 // read-out, the files the window saves, and the results plots leaving the
 // designed project as the run left it.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,7 +26,11 @@
 #include "ui/CurveFitCalculator.h"
 #include "ui/GraphicPanel.h"
 #include "ui/MainWindow.h"
+#include "printing/TlmfImage.h"
+#include "ui/PlotInfoDialog.h"
 #include "ui/PlotWindow.h"
+#include "ui/HelpWindow.h"
+#include "ui/PreviewWindow.h"
 #include "ui/ProjectDocument.h"
 #include "ui/ProjectEditor.h"
 #include "ui/ScaleDialog.h"
@@ -73,6 +79,60 @@ QAction* Action(QObject* w, const char* name) {
     return a;
 }
 
+// The entities of a DXF file: each its kind and its (code, value) groups.
+using DxfEntities = QList<QPair<QString, QList<QPair<int, QString>>>>;
+
+DxfEntities EntitiesOf(const QByteArray& dxf) {
+    const QStringList lines = QString::fromLatin1(dxf).split('\n');
+    DxfEntities entities;
+    bool inEntities = false;
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = lines[i].trimmed().toInt();
+        const QString value = lines[i + 1];
+        if (code == 2 && value == "ENTITIES") inEntities = true;
+        if (!inEntities) continue;
+        if (code == 0 && value == "ENDSEC") break;
+        if (code == 0) entities.append({value, {}});
+        else if (!entities.isEmpty()) entities.back().second.append({code, value});
+    }
+    return entities;
+}
+
+int CountOf(const DxfEntities& entities, const QString& kind) {
+    int n = 0;
+    for (const auto& e : entities) n += e.first == kind ? 1 : 0;
+    return n;
+}
+
+// Entity by entity: the same kinds and groups, coordinates, heights and
+// angles within 1e-6. Empty when they agree, else the first difference.
+QString DifferenceOf(const DxfEntities& a, const DxfEntities& b) {
+    if (a.size() != b.size()) return QString("%1 entities against %2").arg(a.size()).arg(b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        const auto& ga = a[i].second;
+        const auto& gb = b[i].second;
+        if (a[i].first != b[i].first || ga.size() != gb.size()) return QString("entity %1: %2").arg(i).arg(a[i].first);
+        for (int k = 0; k < ga.size(); ++k) {
+            const int code = ga[k].first;
+            if (code != gb[k].first) return QString("entity %1: group %2").arg(i).arg(code);
+            const bool number = code == 10 || code == 20 || code == 11 || code == 21 || code == 40 || code == 50;
+            const bool same = number ? std::abs(ga[k].second.toDouble() - gb[k].second.toDouble()) <= 1e-6
+                                     : ga[k].second == gb[k].second;
+            if (!same) return QString("entity %1 group %2: %3 against %4").arg(i).arg(code).arg(ga[k].second, gb[k].second);
+        }
+    }
+    return {};
+}
+
+// The pixels of the panel's picture in the colour of the axes.
+int CyanPixels(const GraphicPanel* panel) {
+    const QImage& picture = panel->Picture();
+    int n = 0;
+    for (int y = 0; y < panel->height(); ++y)
+        for (int x = 0; x < panel->width(); ++x) n += picture.pixel(x, y) == qRgb(0, 255, 255) ? 1 : 0;
+    return n;
+}
+
 // A window with a drawing of a few lines, fitted.
 std::unique_ptr<PlotWindow> SmallPlot() {
     auto w = std::make_unique<PlotWindow>();
@@ -115,6 +175,70 @@ private slots:
         Wheel(p, 120);
         QVERIFY(SameView(p->View().T, before));
         QCOMPARE(p->LastCommand(), int(GraphicPanel::kZoomOut));
+    }
+
+    // Pressing, moving and releasing the left button drags the picture with
+    // the pointer; a click without moving leaves the view.
+    void dragPanMovesTheView() {
+        auto w = SmallPlot();
+        GraphicPanel* p = w->Panel();
+        const ViewTransform fitted = p->View().T;
+        Click(p, Qt::LeftButton, QPoint(200, 150));
+        QVERIFY(SameView(p->View().T, fitted));
+        const QPoint from(200, 150), to(320, 110);
+        const double x = p->View().T.WorldX(from.x()), y = p->View().T.WorldY(from.y());
+        QTest::mousePress(p, Qt::LeftButton, {}, from);
+        QTest::mouseMove(p, QPoint(260, 130));
+        QTest::mouseMove(p, to);
+        QTest::mouseRelease(p, Qt::LeftButton, {}, to);
+        const ViewTransform& t = p->View().T;
+        QVERIFY(Near(t.WorldPerPixel, fitted.WorldPerPixel));
+        QVERIFY2(std::abs(t.WorldX(to.x()) - x) <= 1e-6 && std::abs(t.WorldY(to.y()) - y) <= 1e-6, qPrintable(Describe(t)));
+        QVERIFY(!p->PanPending());
+        // Moving without the button does nothing to the view.
+        const ViewTransform dragged = t;
+        QTest::mouseMove(p, QPoint(100, 100));
+        QVERIFY(SameView(p->View().T, dragged));
+    }
+
+    // The axis titles carry the unit (the DXF too); the scale dialog shows
+    // it; the save dialogs offer the project's name; F1 opens the window's page.
+    void unitsNamesAndHelpOfThePlotWindow() {
+        for (const bool metric : {false, true}) {
+            MainWindow w(dir_.path());
+            w.SetHistoryPath(dir_.filePath("HISTORY.HST"));
+            const QString file = metric ? "P15_sag_m1_metric_uo2.dat" : "crest-sag-crest.dat";
+            w.OpenProject(DataFile(file));
+            QString unitShown;
+            vorla::test::ModalDriver driver([&](QDialog* d) {
+                auto* scales = qobject_cast<ScaleDialog*>(d);
+                if (!scales) return false;
+                unitShown = scales->UnitText();
+                scales->findChild<QPushButton*>("okButton")->click();
+                return true;
+            });
+            QVERIFY(w.PlotProject(vorla::kPlotInput));
+            QCOMPARE(unitShown, QString(metric ? "m per inch" : "ft per inch"));
+            PlotWindow* plot = w.Plot();
+            plot->SaveDxf(dir_.filePath("titles.dxf"), false);
+            const QByteArray dxf = Slurp(dir_.filePath("titles.dxf"));
+            const QString unit = metric ? "(m)" : "(ft)";
+            QVERIFY(dxf.contains(QString("\nSTATION %1\n").arg(unit).toLatin1()));
+            QVERIFY(dxf.contains(QString("\nELEVATION %1\n").arg(unit).toLatin1()));
+            const QString base = QFileInfo(file).completeBaseName();
+            QCOMPARE(plot->SuggestedName("dxf"), QDir(QFileInfo(DataFile(file)).absolutePath()).filePath(base + ".dxf"));
+            QCOMPARE(QFileInfo(plot->SuggestedName("scr")).fileName(), base + ".scr");
+            QCOMPARE(QFileInfo(plot->SuggestedName("svg")).fileName(), base + ".svg");
+            plot->PrintPlotAt(100, 0, false);
+            QCOMPARE(QFileInfo(plot->Preview()->SuggestedPdfName()).fileName(), base + "-plot.pdf");
+            if (metric) continue;
+            Action(plot, "plotHelpAction")->trigger();
+            QVERIFY(w.Help() && w.Help()->isVisible());
+            QCOMPARE(w.Help()->currentPage(), QString("PlotWindow.html"));
+        }
+        vorla::PlotInfoDialog info([](double&) { return false; });
+        QVERIFY(info.findChild<QLabel*>("rotationNote")->text().startsWith(
+            "Note: Program will use center of screen as the center of rotation.\n"));
     }
 
     void aWindowZoomDrawnEitherWayGivesTheSameView() {
@@ -229,6 +353,57 @@ private slots:
         QVERIFY(std::abs(l.XMin - r.XMin) < 1e-6 && std::abs(l.YMax - r.YMax) < 1e-6);
         QVERIFY(SameView(left->Panel()->View().T, right->Panel()->View().T));
         QCOMPARE(left->Panel()->LastCommand(), int(GraphicPanel::kFitAll));
+    }
+
+    // Turning the plot keeps its axis numbers and titles as texts that turn
+    // with it: turned right and left again, the DXF is the one of the
+    // unturned plot, and a turned print leaves the window's plot alone.
+    void turnedPlotsKeepTheirTexts() {
+        MainWindow w(dir_.path());
+        w.SetHistoryPath(dir_.filePath("HISTORY.HST"));
+        w.OpenProject(DataFile("crest-sag-crest.dat"));
+        vorla::test::ModalDriver driver([](QDialog* d) {
+            auto* scales = qobject_cast<ScaleDialog*>(d);
+            if (!scales) return false;
+            scales->findChild<QPushButton*>("okButton")->click();  // the defaults
+            return true;
+        });
+        QVERIFY(w.PlotProject(vorla::kPlotInput));
+        PlotWindow* plot = w.Plot();
+        plot->SetTimeStamp(kStamp);
+        plot->SaveDxf(dir_.filePath("flat.dxf"), false);
+        const DxfEntities flat = EntitiesOf(Slurp(dir_.filePath("flat.dxf")));
+        const int texts = CountOf(flat, "TEXT");
+        QVERIFY(texts > 10);
+        const int cyanBefore = CyanPixels(plot->Panel());
+
+        Action(plot, "rotateRightAction")->trigger();
+        plot->SaveDxf(dir_.filePath("turned.dxf"), false);
+        plot->SaveSvg(dir_.filePath("turned.svg"));
+        QCOMPARE(CountOf(EntitiesOf(Slurp(dir_.filePath("turned.dxf"))), "TEXT"), texts);
+        QVERIFY(Slurp(dir_.filePath("turned.svg")).count("<text") >= texts - 2);  // empty texts draw nothing
+        Action(plot, "rotateLeftAction")->trigger();
+        Action(plot, "fitAllAction")->trigger();
+        plot->SaveDxf(dir_.filePath("back.dxf"), false);
+        QCOMPARE(DifferenceOf(EntitiesOf(Slurp(dir_.filePath("back.dxf"))), flat), QString());
+
+        // On screen the axes come back with their texts.
+        QVERIFY2(CyanPixels(plot->Panel()) > 0.8 * cyanBefore,
+                 qPrintable(QString("%1 against %2").arg(CyanPixels(plot->Panel())).arg(cyanBefore)));
+
+        // A print turned by 30 degrees carries every text; the window still
+        // writes the same file.
+        plot->PrintPlotAt(2 * plot->DefaultPrintScale(), 30, false);
+        const vorla::TlmfImage& page = *plot->Preview()->PreviewPageAt(0);
+        int turnedTexts = 0, orientation = 0;
+        for (const auto& r : page.Records()) {
+            if (const auto* f = dynamic_cast<const vorla::TlmfFont*>(r.get())) orientation = f->Orientation;
+            if (dynamic_cast<const vorla::TlmfText*>(r.get()) && (orientation == 30 || orientation == 120))
+                ++turnedTexts;
+        }
+        QVERIFY2(turnedTexts >= texts - 2, qPrintable(QString::number(turnedTexts)));  // empty texts draw nothing
+        plot->SaveDxf(dir_.filePath("after-print.dxf"), false);
+        QCOMPARE(DifferenceOf(EntitiesOf(Slurp(dir_.filePath("after-print.dxf"))), flat), QString());
     }
 
     void scaleDialogDefaultsAndInputError() {
