@@ -82,7 +82,7 @@ const FormField kFields[] = {
     {14, "Design Spread", C::SpreadEdit, 0, 4, 0, 0, Always, Always, SCALAR(DesignSpread)},
     {15, "Interception Ratio", C::InterceptEdit, 0, 4, 0, 0, Always, Always, SCALAR(DesignInterception)},
 
-    {16, "PI Station", C::ProfileGrid, 1, 2, 0, 0, Always, Always, ENTRY(PIStation, 0)},
+    {16, "PI Station", C::ProfileGrid, 1, 2, 0, 0, Always, Always, ENTRY(PIStation, 0), false, nullptr, true},
     {17, "PI Elevation", C::ProfileGrid, 2, 4, 0, 0, Always, Always, ENTRY(PIElevation, 0)},
     {18, "VC Curve Length", C::ProfileGrid, 3, 4, 0, 0, CurveLength, CurveLength, ENTRY(CurveValue, -1), true,
      "Curve Length"},
@@ -90,11 +90,12 @@ const FormField kFields[] = {
     {20, "VC Point ID", C::ProfileGrid, 3, -1, 0, kByteMax, FittedPoints, FittedPoints, ENTRY(PointID, 0), false,
      "Point ID"},
 
-    {21, "Super Station", C::SuperGrid, 1, 2, 0, 0, VariedCrossSlope, VariedCrossSlope, ENTRY(SuperStation, 0)},
+    {21, "Super Station", C::SuperGrid, 1, 2, 0, 0, VariedCrossSlope, VariedCrossSlope, ENTRY(SuperStation, 0), false,
+     nullptr, true},
     {22, "Super Elevation", C::SuperGrid, 2, 4, 0, 0, VariedCrossSlope, VariedCrossSlope, ENTRY(SuperSlope, 0)},
 
     {23, "Drainage area station", C::DrainageGrid, 1, 2, 0, 0, DrainageAreasUsed, DrainageAreasUsed,
-     ENTRY(DrainStation, 0)},
+     ENTRY(DrainStation, 0), false, nullptr, true},
     {24, "Pavement width", C::DrainageGrid, 2, 4, 0, 0, DrainageAreasUsed, DrainageAreasUsed, ENTRY(PavementWidth, 0)},
     {25, "Pavement Runoff C", C::DrainageGrid, 3, 4, 0, 0, DrainageAreasUsed, DrainageAreasUsed, ENTRY(PavementC, 0)},
     {26, "Adj. area width", C::DrainageGrid, 4, 4, 0, 0, DrainageAreasUsed, DrainageAreasUsed, ENTRY(AdjacentWidth, 0)},
@@ -119,7 +120,7 @@ const FormField kFields[] = {
     {39, "Curb opening H", C::InletTypeGrid, 5, 4, 0, 0, Always, Always, ENTRY(CurbHeight, 0)},
 
     {40, "Inlet station", C::InletGrid, 1, 2, 0, 0, InletsGiven, InletsGiven, ENTRY(InletStation, 0), false,
-     "Station"},
+     "Station", true},
     {41, "Inlet type no.", C::InletGrid, 2, -1, 0, kByteMax, InletsGiven, InletsGiven, ENTRY(InletType, 0), false,
      "Type No."},
     {42, "Inlet dischrage", C::InletGrid, 3, 4, 0, 0, GivenInletDischarge, GivenInletDischarge,

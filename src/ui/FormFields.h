@@ -45,6 +45,8 @@ struct FormField {
     bool interiorOnly = false;
     // The grid column's heading while this field is shown (null: fixed).
     const char* heading = nullptr;
+    // A station: typed as a plain number or in the plus form ("25+00").
+    bool station = false;
 };
 
 // A grid's rows: which list it edits and how many entries that list has.

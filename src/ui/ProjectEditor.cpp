@@ -158,6 +158,8 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
         connect(grid, &QTableWidget::currentCellChanged, this,
                 [this, grid](int, int col, int, int) { ShowColumnHint(grid, col); });
         connect(grid, &ProjectGrid::edited, this, &ProjectEditor::edited);
+        connect(grid, &QTableWidget::itemChanged, this,
+                [this, control = def.control](QTableWidgetItem* item) { ShowPlainStation(control, item); });
         controls_[Index(def.control)] = grid;
     }
 
@@ -529,7 +531,10 @@ void ProjectEditor::CommitGridEdits() {
 }
 
 double ProjectEditor::ReadValue(const FormField& f, const QString& text, int row) {
-    if (f.decimals < 0) {
+    if (f.station) {
+        double v = 0;
+        if (ParseStation(FromQ(text), v)) return v;
+    } else if (f.decimals < 0) {
         long v = 0;
         if (ParseInt(FromQ(text), v) && v >= f.lo && v <= f.hi) return static_cast<double>(v);
     } else {
@@ -721,6 +726,20 @@ void ProjectEditor::RunRowCommand(FormControl control, RowCommand command) {
     if (countEdit && n >= 0 && delta != 0)
         countEdit->setText(QString::number(std::clamp<long>(n + delta, 0, list.capacity)));
     emit edited();
+}
+
+// A station typed in the plus form ("25+00") shows, once in its cell, as the
+// plain number it stands for ("2500.00"), every decimal typed kept.
+void ProjectEditor::ShowPlainStation(FormControl control, QTableWidgetItem* item) {
+    if (!item) return;
+    const Project& p = document_.Typed();
+    const std::span<const FormField> fields = FormFields();
+    const bool station = std::any_of(fields.begin(), fields.end(), [&](const FormField& f) {
+        return f.control == control && f.column == item->column() && f.station && f.shown(p);
+    });
+    if (!station) return;
+    const std::string plain = PlainStationText(FromQ(item->text()));
+    if (!plain.empty()) item->setText(ToQ(plain));
 }
 
 // The Tc grid's numbering column shows the station of each division.

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTableWidgetItem;
 
 namespace vorla {
 
@@ -103,6 +104,7 @@ private:
     // Selects and focuses the control (the cell of a grid) that failed.
     void ShowFailedControl(const FormField& field, int row);
     void SyncTcStations();
+    void ShowPlainStation(FormControl control, QTableWidgetItem* item);
     void WriteGrid(const FormList& list, std::span<const FormField> columns, const Project& p);
 
     void onTabChanged();

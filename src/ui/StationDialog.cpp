@@ -114,7 +114,7 @@ bool StationDialog::ReadEdits() {
     StationAnswer a;
     a.button = StationButton::Ok;
     long type = 0;
-    const bool ok = (!stationEdit->isVisibleTo(this) || ParseReal(stationEdit->text().toStdString(), a.station)) &&
+    const bool ok = (!stationEdit->isVisibleTo(this) || ParseStation(stationEdit->text().toStdString(), a.station)) &&
                     ParseInt(typeEdit->text().toStdString(), type) && type >= 0 && type <= 255 &&
                     ParseReal(grateLengthEdit->text().toStdString(), a.grateLength) &&
                     ParseReal(grateWidthEdit->text().toStdString(), a.grateWidth) &&

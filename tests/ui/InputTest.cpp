@@ -1,0 +1,152 @@
+// Input as engineers type it: stations in the plus form.
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "ModalDriver.h"
+#include "model/Error.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectEditor.h"
+#include "ui/ProjectGrid.h"
+#include "ui/StationDialog.h"
+
+using namespace vorla;
+
+namespace {
+
+constexpr const char* kStamp = "2000-01-01 00:00:00";
+// English input; K values, a point inflow, Tc with the I-D-F curve.
+const QString kExample = VORLA_TEST_DATA "/ui/crest-sag-crest.dat";
+
+template <class T>
+T* Child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(name);
+    if (!c) qFatal("no control %s", name);
+    return c;
+}
+
+QString ErrorOf(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const Error& e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+bool ShowActive(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+}  // namespace
+
+class InputTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<MainWindow> w_;
+
+    QString Temp(const QString& name) const { return dir_->filePath(name); }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        w_ = std::make_unique<MainWindow>(dir_->path());
+        w_->SetHistoryPath(dir_->filePath("HISTORY.HST"));
+        w_->SetTimeStamp(kStamp);
+    }
+    void cleanup() {
+        w_.reset();
+        dir_.reset();
+    }
+
+    // ---------------------------------------------------------------- stations
+
+    // A station typed as the report writes it is read as its plain number,
+    // and a committed cell shows that number; the run is the same.
+    void stationsInThePlusForm() {
+        MainWindow& w = *w_;
+        test::ModalDriver warnings;  // the example's runs warn about its point inflow
+        w.OpenProject(kExample);
+        w.SaveProjectAs(Temp("plain.dat"));
+        w.RunProject(1);
+        const QString plain = w.OutputText();
+        QVERIFY(!plain.isEmpty());
+
+        QVERIFY(ShowActive(w));
+        ProjectEditor* e = w.Editor();
+        ProjectGrid* profile = e->profileGrid();
+        e->setCurrentWidget(profile->parentWidget());
+        // Typed into the cell of PI 3 (station 2500) and committed with Enter.
+        profile->setCurrentCell(2, 1);
+        profile->editItem(profile->item(2, 1));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "25+00");
+        QTest::keyClick(editor, Qt::Key_Return);  // committed on the next turn of the event loop
+        QTRY_COMPARE(profile->Cell(1, 3), QString("2500.00"));
+
+        // Read in the plus form too, whatever the cell shows.
+        ProjectGrid* drainage = e->drainageGrid();
+        {
+            const QSignalBlocker quiet(drainage);
+            drainage->SetCell(1, 6, "25+00");  // division 5
+            drainage->SetCell(1, 2, "5+00.0");  // division 1
+        }
+        profile->SetCell(1, 2, "10+00");
+        QCOMPARE(profile->Cell(1, 2), QString("1000.00"));
+        QCOMPARE(ErrorOf([&] { e->FormToModel(false); }), QString());
+        QCOMPARE(w.Model().PIStation[2], 1000.0);
+        QCOMPARE(w.Model().PIStation[3], 2500.0);
+        QCOMPARE(w.Model().DrainStation[1], 500.0);
+        QCOMPARE(w.Model().DrainStation[5], 2500.0);
+        w.SaveProjectAs(Temp("stations.dat"));
+        w.RunProject(1);
+        QCOMPARE(w.OutputText(), plain);
+
+        // Metric thousands and a negative station.
+        for (const auto& [text, value] : {std::pair{"1+250", 1250.0}, std::pair{"-0+50", -50.0},
+                                          std::pair{"12+50.25", 1250.25}}) {
+            const QSignalBlocker quiet(drainage);
+            drainage->SetCell(1, 2, text);
+            QCOMPARE(ErrorOf([&] { e->FormToModel(false); }), QString());
+            QCOMPARE(w.Model().DrainStation[1], value);
+        }
+        {
+            const QSignalBlocker quiet(drainage);
+            drainage->SetCell(1, 2, "12+5");
+        }
+        QCOMPARE(ErrorOf([&] { e->FormToModel(false); }), QString("Input error: Drainage area station"));
+    }
+
+    // The station question of a one-by-one run takes the plus form.
+    void stationQuestionTakesThePlusForm() {
+        StationDialog form;
+        StationQuestion q;
+        q.label = "Left Inlet No. 1 Station: ";
+        q.type = "1";
+        q.grateLength = q.grateWidth = "2";
+        q.curbLength = q.curbHeight = "0";
+        test::ModalDriver driver([&](QDialog* d) {
+            if (d != &form) return false;
+            d->findChild<QLineEdit*>("stationEdit")->setText("12+50.5");
+            d->findChild<QPushButton*>("okButton")->click();
+            return true;
+        });
+        const StationAnswer answer = form.Ask(q);
+        QCOMPARE(driver.messages, QStringList());
+        QCOMPARE(answer.station, 1250.5);
+    }
+};
+
+QTEST_MAIN(InputTest)
+#include "InputTest.moc"
