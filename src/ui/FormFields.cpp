@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "hydraulics/InletCatalog.h"
+
 namespace vorla {
 
 namespace {
@@ -36,6 +38,9 @@ bool CurveK(const Project& p) { return p.ProfileMethod == kProfileKValue; }
 bool CurveLength(const Project& p) { return p.ProfileMethod == kProfileCurveLength; }
 bool FittedPoints(const Project& p) { return p.ProfileMethod == kProfileFitted; }
 bool VariedCrossSlope(const Project& p) { return p.CrossSlopeOption == kCrossSlopeVaried; }
+// The catalogue row's type ID is read before its dimensions.
+bool NoGrate(const Project& p, int t) { return !HasGrateDimensions(p.TypeID[static_cast<std::size_t>(t)]); }
+bool NoCurbOpening(const Project& p, int t) { return !HasCurbDimensions(p.TypeID[static_cast<std::size_t>(t)]); }
 
 constexpr long kCap = kListCapacity;
 constexpr long kByteMax = 255;  // an 8-bit code of the model
@@ -114,10 +119,14 @@ const FormField kFields[] = {
     {34, "Drainage Tc point inflow n", C::TcGrid, 5, 4, 0, 0, KinematicWave, KinematicWave, ENTRY(InflowN, 0)},
 
     {35, "Inlet type ID", C::InletTypeGrid, 1, -1, 0, kByteMax, Always, Always, ENTRY(TypeID, 0)},
-    {36, "Inlet grate L", C::InletTypeGrid, 2, 4, 0, 0, Always, Always, ENTRY(GrateLength, 0)},
-    {37, "Inlet grate W", C::InletTypeGrid, 3, 4, 0, 0, Always, Always, ENTRY(GrateWidth, 0)},
-    {38, "Curb opening L", C::InletTypeGrid, 4, 4, 0, 0, Always, Always, ENTRY(CurbLength, 0)},
-    {39, "Curb opening H", C::InletTypeGrid, 5, 4, 0, 0, Always, Always, ENTRY(CurbHeight, 0)},
+    {36, "Inlet grate L", C::InletTypeGrid, 2, 4, 0, 0, Always, Always, ENTRY(GrateLength, 0), false, nullptr, false,
+     NoGrate},
+    {37, "Inlet grate W", C::InletTypeGrid, 3, 4, 0, 0, Always, Always, ENTRY(GrateWidth, 0), false, nullptr, false,
+     NoGrate},
+    {38, "Curb opening L", C::InletTypeGrid, 4, 4, 0, 0, Always, Always, ENTRY(CurbLength, 0), false, nullptr, false,
+     NoCurbOpening},
+    {39, "Curb opening H", C::InletTypeGrid, 5, 4, 0, 0, Always, Always, ENTRY(CurbHeight, 0), false, nullptr, false,
+     NoCurbOpening},
 
     {40, "Inlet station", C::InletGrid, 1, 2, 0, 0, InletsGiven, InletsGiven, ENTRY(InletStation, 0), false,
      "Station", true},

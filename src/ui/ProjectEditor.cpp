@@ -588,7 +588,9 @@ void ProjectEditor::ReadGrid(const FormList& list, std::span<const FormField> co
         for (const FormField& f : columns) {
             if (f.number == 0 || !f.read(p)) continue;
             if (f.interiorOnly && (entry == 1 || entry == last)) continue;
-            f.set(p, entry, ReadValue(f, g->Cell(f.column, row), row));
+            const QString text = g->Cell(f.column, row);
+            if (f.unused && f.unused(p, entry) && IsBlank(FromQ(text))) f.set(p, entry, 0.0);
+            else f.set(p, entry, ReadValue(f, text, row));
         }
     };
     if (!list.setCount) {
@@ -766,7 +768,13 @@ void ProjectEditor::onInletPicked(int index) {
     const int row = std::max(g->CurrentRow(), 1);
     const InletPickerEntry& e = kInletPicker[static_cast<std::size_t>(index)];
     g->SetCell(1, row, QString::number(e.typeCode));
-    if (!e.fillsDimensions) return;
+    if (!e.fillsDimensions) {
+        // The dimensions the type has no use for read 0; the others stay for the user.
+        const bool grate = HasGrateDimensions(e.typeCode), curb = HasCurbDimensions(e.typeCode);
+        for (int c = 2; c <= 5; ++c)
+            if (!(c <= 3 ? grate : curb)) g->SetCell(c, row, "0");
+        return;
+    }
     const std::array<double, 4> sizes = {e.L, e.W, e.Lc, e.Hc};
     for (int c = 2; c <= 5; ++c)
         g->SetCell(c, row, ToQ(FormatTrimmed(kFieldWidth, 4, sizes[static_cast<std::size_t>(c - 2)])));

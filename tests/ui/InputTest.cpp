@@ -1,4 +1,5 @@
-// Input as engineers type it: stations in the plus form.
+// Input as engineers type it: stations in the plus form and the dimensions
+// an inlet does not have.
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -145,6 +146,53 @@ private slots:
         const StationAnswer answer = form.Ask(q);
         QCOMPARE(driver.messages, QStringList());
         QCOMPARE(answer.station, 1250.5);
+    }
+
+    // ---------------------------------------------------------------- inlet dimensions
+
+    // An inlet's empty fields for dimensions it does not have read as 0 (a
+    // curb opening has no grate; a grate or slotted drain no curb opening);
+    // a combination inlet needs all four. The picker writes 0 there.
+    void dimensionsAnInletDoesNotHave() {
+        MainWindow& w = *w_;
+        test::ModalDriver warnings;
+        w.OpenProject(kExample);
+        ProjectEditor* e = w.Editor();
+        ProjectGrid* types = e->inletTypeGrid();
+        // Row 1 (the type of the placed inlets) becomes a curb opening.
+        const QStringList curbOpening = {"8", "", "", "10", "0.5"};
+        for (int c = 1; c <= 5; ++c) types->SetCell(c, 1, curbOpening[c - 1]);
+        types->SetCell(4, 2, "");  // a grate (type 5)
+        types->SetCell(5, 2, " ");
+        QCOMPARE(ErrorOf([&] { e->FormToModel(false); }), QString());
+        QCOMPARE(w.Model().GrateLength[1], 0.0);
+        QCOMPARE(w.Model().GrateWidth[1], 0.0);
+        QCOMPARE(w.Model().CurbLength[1], 10.0);
+        QCOMPARE(w.Model().CurbLength[2], 0.0);
+        QCOMPARE(w.Model().CurbHeight[2], 0.0);
+        w.SaveProjectAs(Temp("curb.dat"));
+        QCOMPARE(ErrorOf([&] { w.RunProject(1); }), QString());
+        QVERIFY(!w.OutputText().isEmpty());
+
+        // A combination inlet (row 3, type 15) uses its curb opening.
+        types->SetCell(4, 3, "");
+        QCOMPARE(ErrorOf([&] { e->FormToModel(false); }), QString("Input error: Curb opening L"));
+        // Text that is not a number is refused even where the value is unused.
+        types->SetCell(4, 3, "3");
+        types->SetCell(2, 1, "x");
+        QCOMPARE(ErrorOf([&] { e->FormToModel(false); }), QString("Input error: Inlet grate L"));
+
+        // The picker: 0 in what the type does not have, the rest as typed.
+        types->setCurrentCell(1, 1);  // row 2: grate 3 x 2
+        e->onInletPicked(7);          // "8: Curb opening inlet"
+        QStringList row2;
+        for (int c = 1; c <= 5; ++c) row2 << types->Cell(c, 2);
+        QCOMPARE(row2, (QStringList{"8", "0", "0", "", " "}));
+        types->setCurrentCell(0, 1);  // row 1: the curb opening
+        e->onInletPicked(8);          // "9: Slotted drain inlet"
+        QStringList row1;
+        for (int c = 1; c <= 5; ++c) row1 << types->Cell(c, 1);
+        QCOMPARE(row1, (QStringList{"9", "x", "", "0", "0"}));
     }
 };
 
