@@ -1,5 +1,5 @@
-// Input as engineers type it: stations in the plus form and the dimensions
-// an inlet does not have.
+// Input as engineers type it: stations in the plus form, the dimensions an
+// inlet does not have and the cursor on the calculator field that failed.
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,9 +12,12 @@
 
 #include "ModalDriver.h"
 #include "model/Error.h"
+#include "ui/FlatBridgeCalculator.h"
+#include "ui/InletCalculator.h"
 #include "ui/MainWindow.h"
 #include "ui/ProjectEditor.h"
 #include "ui/ProjectGrid.h"
+#include "ui/SpreadCalculator.h"
 #include "ui/StationDialog.h"
 
 using namespace vorla;
@@ -193,6 +196,91 @@ private slots:
         QStringList row1;
         for (int c = 1; c <= 5; ++c) row1 << types->Cell(c, 1);
         QCOMPARE(row1, (QStringList{"9", "x", "", "0", "0"}));
+    }
+
+    // ---------------------------------------------------------------- calculators
+
+    void calculatorsPutTheCursorOnTheFieldThatFailed_data() {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QStringList>("typed");  // field=text, over the valid inputs
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("spread: gutter width") << "spread" << QStringList{"gutterWidthEdit=2 ft"} << "gutterWidthEdit"
+                                              << "Input error";
+        QTest::newRow("spread: the first of two")
+            << "spread" << QStringList{"dischargeEdit=", "crossSlopeEdit=0,02"} << "crossSlopeEdit" << "Input error";
+        QTest::newRow("inlet: slope") << "inlet" << QStringList{"slopeEdit=a"} << "slopeEdit" << "Input data error";
+        QTest::newRow("inlet: type") << "inlet" << QStringList{"typeIdEdit=10"} << "typeIdEdit" << "Input data error";
+        QTest::newRow("inlet: curb height of a combination")
+            << "inlet" << QStringList{"curbHeightEdit="} << "curbHeightEdit" << "Input data error";
+        QTest::newRow("flat bridge: C above 1")
+            << "flat" << QStringList{"runoffCEdit=1.5"} << "runoffCEdit" << "Input error";
+        QTest::newRow("flat bridge: spread") << "flat" << QStringList{"spreadEdit=8m"} << "spreadEdit" << "Input error";
+        QTest::newRow("flat bridge: intensity") << "flat" << QStringList{"rainfallEdit= "} << "rainfallEdit"
+                                                << "Input error";
+    }
+
+    // "Input error" / "Input data error", then the cursor in the first field
+    // that failed, its text selected for retyping.
+    void calculatorsPutTheCursorOnTheFieldThatFailed() {
+        QFETCH(QString, calculator);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, failed);
+        QFETCH(QString, message);
+        std::unique_ptr<QWidget> window;
+        QStringList valid = {"slopeEdit=0.01", "crossSlopeEdit=0.02", "gutterWidthEdit=2", "gutterSlopeEdit=0.0833",
+                             "manningsNEdit=0.016", "dischargeEdit=3"};
+        if (calculator == "spread") {
+            window = std::make_unique<SpreadCalculator>();
+        } else if (calculator == "inlet") {
+            window = std::make_unique<InletCalculator>();
+            valid << "typeIdEdit=11" << "grateLengthEdit=2" << "grateWidthEdit=2" << "curbLengthEdit=2.2"
+                  << "curbHeightEdit=0.5";
+        } else {
+            window = std::make_unique<FlatBridgeCalculator>();
+            valid = {"rainfallEdit=5", "runoffCEdit=0.95", "pavementWidthEdit=40", "crossSlopeEdit=0.02",
+                     "gutterWidthEdit=1",  "gutterSlopeEdit=0.05", "manningsNEdit=0.016", "spreadEdit=8"};
+        }
+        for (const QString& f : valid + typed)
+            Child<QLineEdit>(window.get(), f.section('=', 0, 0).toLatin1().constData())->setText(f.section('=', 1));
+        QVERIFY(ShowActive(*window));
+        QLineEdit* first = Child<QLineEdit>(window.get(), valid.front().section('=', 0, 0).toLatin1().constData());
+        first->setFocus();
+        test::ModalDriver driver;
+        Child<QPushButton>(window.get(), "calculateButton")->click();
+        QCOMPARE(driver.messages, QStringList{message});
+        auto* field = Child<QLineEdit>(window.get(), failed.toLatin1().constData());
+        QCOMPARE(window->focusWidget(), field);
+        QCOMPARE(field->selectedText(), field->text());
+    }
+
+    // The dimensions an inlet does not have may stay empty in the inlet
+    // calculator as well; the flat bridge takes C = 1.
+    void calculatorsTakeWhatTheyNeed() {
+        InletCalculator inlet;
+        const QStringList fields = {"slopeEdit=0.01", "crossSlopeEdit=0.02", "gutterWidthEdit=0", "gutterSlopeEdit=0.02",
+                                    "manningsNEdit=0.016", "dischargeEdit=1.0", "typeIdEdit=8", "grateLengthEdit=",
+                                    "grateWidthEdit=", "curbLengthEdit=30", "curbHeightEdit=0.5"};
+        for (const QString& f : fields)
+            Child<QLineEdit>(&inlet, f.section('=', 0, 0).toLatin1().constData())->setText(f.section('=', 1));
+        test::ModalDriver driver;
+        Child<QPushButton>(&inlet, "calculateButton")->click();
+        QCOMPARE(driver.messages, QStringList());
+        QCOMPARE(Child<QLineEdit>(&inlet, "ratioEdit")->text(), QString("1"));
+        // The picker writes 0 into the grate of a curb opening, and keeps the rest.
+        Child<QLineEdit>(&inlet, "grateLengthEdit")->setText("2");
+        inlet.onTypePicked(7);
+        QCOMPARE(Child<QLineEdit>(&inlet, "grateLengthEdit")->text(), QString("0"));
+        QCOMPARE(Child<QLineEdit>(&inlet, "curbLengthEdit")->text(), QString("30"));
+
+        FlatBridgeCalculator flat;
+        const QStringList deck = {"rainfallEdit=5", "runoffCEdit=1", "pavementWidthEdit=40", "crossSlopeEdit=0.02",
+                                  "gutterWidthEdit=1", "gutterSlopeEdit=0.05", "manningsNEdit=0.016", "spreadEdit=8"};
+        for (const QString& f : deck)
+            Child<QLineEdit>(&flat, f.section('=', 0, 0).toLatin1().constData())->setText(f.section('=', 1));
+        Child<QPushButton>(&flat, "calculateButton")->click();
+        QCOMPARE(driver.messages, QStringList());
+        QVERIFY(!Child<QLineEdit>(&flat, "spacingEdit")->text().isEmpty());
     }
 };
 
