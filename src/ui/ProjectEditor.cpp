@@ -9,12 +9,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "hydraulics/InletCatalog.h"
 #include "model/Error.h"
@@ -274,9 +278,16 @@ QWidget* ProjectEditor::BuildOptionGroup(std::size_t g, QWidget* parent) {
         boxLayout->addWidget(rb);
         optionGroups_[g]->addButton(rb, def.firstCode + b);
     }
-    connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::edited);
-    if (def.code == &Project::UnitOption)
-        connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::onUnitOptionClicked);
+    if (def.code == &Project::UnitOption) {
+        // A unit change may convert the values or be cancelled: it says itself when it edited.
+        unitGroup_ = optionGroups_[g];
+        unitOption_ = def.firstCode + def.checkedAtStart;
+        connect(optionGroups_[g], &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+            if (checked) onUnitOptionChanged(id);
+        });
+    } else {
+        connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::edited);
+    }
     boxLayout->addStretch(1);
     return box;
 }
@@ -436,9 +447,14 @@ void ProjectEditor::ReadOptions(Project& p, bool optionsTabOnly) const {
 }
 
 void ProjectEditor::SetOptionButtons(const Project& p) {
+    // The values written next are in the project's units: nothing to convert.
+    const bool settingUnits = settingUnitOption_;
+    settingUnitOption_ = true;
     for (std::size_t g = 0; g < kOptionGroups.size(); ++g) {
         if (QAbstractButton* b = optionGroups_[g]->button(p.*kOptionGroups[g].code)) b->setChecked(true);
     }
+    settingUnitOption_ = settingUnits;
+    unitOption_ = std::max(unitGroup_->checkedId(), 0);
 }
 
 void ProjectEditor::UpDateForm() {
@@ -623,6 +639,7 @@ std::unique_ptr<Project> ProjectEditor::ProjectForRun() {
 
 void ProjectEditor::ClearEdits() {
     for (QLineEdit* ed : findChildren<QLineEdit*>()) ed->clear();
+    ClearExactValues();
 }
 
 void ProjectEditor::ModelToForm() {
@@ -801,12 +818,143 @@ void ProjectEditor::ShowUnits(const Project& p) {
     }
 }
 
-void ProjectEditor::onUnitOptionClicked(int unitOption) {
+void ProjectEditor::onUnitOptionChanged(int unitOption) {
+    if (!settingUnitOption_ && unitOption != unitOption_) {
+        const int before = unitOption_;
+        const bool toMetric = InputUnitSystem(unitOption) == kMetric;
+        const Project& options = document_.Typed();
+        if (InputUnitSystem(before) != InputUnitSystem(unitOption)) {
+            FormState form = FormValues();
+            if (HoldsConvertibleValues(form, options)) {
+                switch (AskUnitConversion(toMetric)) {
+                    case UnitConversionAnswer::Convert: SetFormValues(ConvertFormUnits(form, options, toMetric)); break;
+                    case UnitConversionAnswer::KeepNumbers: break;
+                    case UnitConversionAnswer::Cancel: {
+                        // The option stays as it was, and so do the values.
+                        settingUnitOption_ = true;
+                        if (QAbstractButton* b = unitGroup_->button(before)) b->setChecked(true);
+                        settingUnitOption_ = false;
+                        return;
+                    }
+                }
+            }
+        }
+        emit edited();
+    }
+    unitOption_ = unitOption;
     // The units follow the button at once; the project takes the option when
     // the form is updated.
     auto options = std::make_unique<Project>(document_.Typed());
     options->UnitOption = static_cast<std::uint8_t>(unitOption);
     ShowUnits(*options);
+}
+
+ProjectEditor::UnitConversionAnswer ProjectEditor::AskUnitConversion(bool toMetric) {
+    QMessageBox box(this);
+    box.setObjectName("unitConversionQuestion");
+    box.setWindowTitle(ProgramTitle());
+    box.setIcon(QMessageBox::Question);
+    box.setText(toMetric ? "Convert the entered values to metric (SI) units?"
+                         : "Convert the entered values to English units?");
+    QPushButton* convert = box.addButton("Convert", QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton("Keep numbers", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton("Cancel", QMessageBox::RejectRole);
+    box.setDefaultButton(convert);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == convert) return UnitConversionAnswer::Convert;
+    if (box.clickedButton() == keep) return UnitConversionAnswer::KeepNumbers;
+    return UnitConversionAnswer::Cancel;
+}
+
+// ---------------------------------------------------------------- the form's values as a whole
+
+namespace {
+
+// The unrounded value behind a converted text, kept with the text it was
+// shown as: typing over the text leaves it behind.
+constexpr int kExactRole = Qt::UserRole + 1;
+constexpr int kExactTextRole = Qt::UserRole + 2;
+constexpr const char* kExactProperty = "exactValue";
+constexpr const char* kExactTextProperty = "exactValueText";
+
+std::optional<double> ExactOf(const QVariant& value, const QVariant& text, const QString& shown) {
+    if (!value.isValid() || text.toString() != shown) return std::nullopt;
+    return value.toDouble();
+}
+
+}  // namespace
+
+void ProjectEditor::ClearExactValues() {
+    for (const EditDef& def : kEdits) {
+        edit(def.control)->setProperty(kExactProperty, QVariant());
+        edit(def.control)->setProperty(kExactTextProperty, QVariant());
+    }
+    for (const GridDef& def : kGrids) {
+        ProjectGrid* g = grid(def.control);
+        const QSignalBlocker quiet(g);
+        for (int r = 0; r < g->rowCount(); ++r) {
+            for (int c = 0; c < g->ColCount(); ++c) {
+                if (QTableWidgetItem* item = g->item(r, c)) {
+                    item->setData(kExactRole, QVariant());
+                    item->setData(kExactTextRole, QVariant());
+                }
+            }
+        }
+    }
+}
+
+FormState ProjectEditor::FormValues() const {
+    FormState form;
+    for (const EditDef& def : kEdits) {
+        const QLineEdit* ed = edit(def.control);
+        FormValue& v = form.edits[Index(def.control)];
+        v.text = FromQ(ed->text());
+        v.exact = ExactOf(ed->property(kExactProperty), ed->property(kExactTextProperty), ed->text());
+    }
+    for (const GridDef& def : kGrids) {
+        const ProjectGrid* g = grid(def.control);
+        auto& rows = form.grids[Index(def.control)];
+        rows.assign(static_cast<std::size_t>(g->rowCount()), std::vector<FormValue>(static_cast<std::size_t>(g->ColCount())));
+        for (int r = 0; r < g->rowCount(); ++r) {
+            for (int c = 0; c < g->ColCount(); ++c) {
+                const QTableWidgetItem* item = g->item(r, c);
+                if (!item) continue;
+                FormValue& v = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                v.text = FromQ(item->text());
+                v.exact = ExactOf(item->data(kExactRole), item->data(kExactTextRole), item->text());
+            }
+        }
+    }
+    return form;
+}
+
+void ProjectEditor::SetFormValues(const FormState& form) {
+    for (const EditDef& def : kEdits) {
+        QLineEdit* ed = edit(def.control);
+        const FormValue& v = form.edits[Index(def.control)];
+        ed->setText(ToQ(v.text));
+        ed->setProperty(kExactProperty, v.exact ? QVariant(*v.exact) : QVariant());
+        ed->setProperty(kExactTextProperty, v.exact ? QVariant(ed->text()) : QVariant());
+    }
+    for (const GridDef& def : kGrids) {
+        ProjectGrid* g = grid(def.control);
+        const auto& rows = form.grids[Index(def.control)];
+        g->SetRowCount(static_cast<int>(rows.size()) + g->FixedRows());
+        for (int r = 0; r < g->rowCount() && r < static_cast<int>(rows.size()); ++r) {
+            const auto& row = rows[static_cast<std::size_t>(r)];
+            for (int c = 0; c < g->ColCount() && c < static_cast<int>(row.size()); ++c) {
+                const FormValue& v = row[static_cast<std::size_t>(c)];
+                g->SetCell(c, r + g->FixedRows(), ToQ(v.text));
+                if (QTableWidgetItem* item = g->item(r, c)) {
+                    const QSignalBlocker quiet(g);
+                    item->setData(kExactRole, v.exact ? QVariant(*v.exact) : QVariant());
+                    item->setData(kExactTextRole, v.exact ? QVariant(item->text()) : QVariant());
+                }
+            }
+        }
+    }
+    SyncTcStations();
 }
 
 }  // namespace vorla

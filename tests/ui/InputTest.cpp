@@ -1,9 +1,13 @@
 // Input as engineers type it: stations in the plus form, the dimensions an
-// inlet does not have and the cursor on the calculator field that failed.
+// inlet does not have, the cursor on the calculator field that failed, and a
+// change of the unit option that converts what the form holds.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +17,7 @@
 #include "ModalDriver.h"
 #include "model/Error.h"
 #include "ui/FlatBridgeCalculator.h"
+#include "ui/FormState.h"
 #include "ui/InletCalculator.h"
 #include "ui/MainWindow.h"
 #include "ui/ProjectEditor.h"
@@ -50,6 +55,38 @@ bool ShowActive(QWidget& w) {
     return QTest::qWaitForWindowActive(&w);
 }
 
+// Answers the unit question with the button of that caption, and records it.
+struct UnitQuestion {
+    QString answer;
+    QStringList asked;
+    bool operator()(QDialog* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        if (!box || box->objectName() != "unitConversionQuestion") return false;
+        asked << box->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == answer) b->click();
+        return true;
+    }
+};
+
+// Every value of the form: edits, then the grids' cells (not the numbering
+// column, where the Tc grid shows the stations of the divisions).
+QStringList Texts(const FormState& form) {
+    QStringList texts;
+    for (const FormValue& v : form.edits) texts << QString::fromStdString(v.text);
+    for (const auto& grid : form.grids)
+        for (const auto& row : grid)
+            for (std::size_t c = 1; c < row.size(); ++c) texts << QString::fromStdString(row[c].text);
+    return texts;
+}
+
+// The report without its "Unit option:" line.
+QStringList WithoutUnitOption(const QString& report) {
+    QStringList lines = report.split('\n');
+    lines.removeIf([](const QString& l) { return l.startsWith("Unit option:"); });
+    return lines;
+}
+
 }  // namespace
 
 class InputTest : public QObject {
@@ -58,6 +95,8 @@ class InputTest : public QObject {
     std::unique_ptr<MainWindow> w_;
 
     QString Temp(const QString& name) const { return dir_->filePath(name); }
+    void Click(const char* button) { Child<QRadioButton>(w_.get(), button)->click(); }
+    QString Edit(const char* name) { return Child<QLineEdit>(w_->Editor(), name)->text(); }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
@@ -281,6 +320,170 @@ private slots:
         Child<QPushButton>(&flat, "calculateButton")->click();
         QCOMPARE(driver.messages, QStringList());
         QVERIFY(!Child<QLineEdit>(&flat, "spacingEdit")->text().isEmpty());
+    }
+
+    // ---------------------------------------------------------------- unit conversion
+
+    // Converted to metric input, the example runs as it does with English
+    // input and metric output: only the report's "Unit option:" line differs.
+    // Converted back, the form shows what the file holds.
+    void aProjectConvertedToMetricRunsTheSame() {
+        MainWindow& w = *w_;
+        UnitQuestion question{"Convert", {}};
+        test::ModalDriver driver(std::ref(question));
+
+        w.OpenProject(kExample);
+        const QStringList typed = Texts(w.Editor()->FormValues());
+        Click("metricOutputButton");  // both English input: nothing asked
+        QCOMPARE(question.asked, QStringList());
+        QCOMPARE(Texts(w.Editor()->FormValues()), typed);
+        w.SaveProjectAs(Temp("metric-output.dat"));
+        w.RunProject(1);
+        const QString metricOutput = w.OutputText();
+
+        w.OpenProject(kExample);
+        Click("metricUnitsButton");
+        QCOMPARE(question.asked, QStringList{"Convert the entered values to metric (SI) units?"});
+        QCOMPARE(Edit("gutterWidthEdit"), QString("0.6096"));
+        QCOMPARE(Edit("idfK1Edit"), QString("1778"));                 // 70 in/hr
+        QCOMPARE(Edit("idfK2Edit"), QString("12"));                   // minutes
+        QCOMPARE(w.Editor()->profileGrid()->Cell(3, 2), QString("30.48"));    // K 100
+        QCOMPARE(w.Editor()->drainageGrid()->Cell(6, 5), QString("0.4645"));  // 5000 ft^2
+        w.SaveProjectAs(Temp("metric.dat"));
+        w.RunProject(1);
+        QCOMPARE(WithoutUnitOption(w.OutputText()), WithoutUnitOption(metricOutput));
+        QVERIFY(w.OutputText() != metricOutput);
+
+        Click("englishUnitsButton");
+        QCOMPARE(question.asked.last(), QString("Convert the entered values to English units?"));
+        QCOMPARE(Texts(w.Editor()->FormValues()), typed);
+    }
+
+    // Only a change that crosses metric input asks; Cancel keeps the option
+    // and the values, Keep numbers the values only; an empty form asks nothing.
+    void theUnitQuestionAndItsAnswers() {
+        MainWindow& w = *w_;
+        UnitQuestion question{"Cancel", {}};
+        test::ModalDriver driver(std::ref(question));
+        Click("metricUnitsButton");
+        Click("englishUnitsButton");
+        QCOMPARE(question.asked, QStringList());
+
+        w.OpenProject(kExample);
+        const QStringList typed = Texts(w.Editor()->FormValues());
+        Click("metricUnitsButton");
+        QCOMPARE(question.asked.size(), 1);
+        QVERIFY(Child<QRadioButton>(&w, "englishUnitsButton")->isChecked());
+        QCOMPARE(Texts(w.Editor()->FormValues()), typed);
+        QCOMPARE(Child<QLabel>(w.Editor(), "gutterWidthUnit")->text(), QString("ft"));
+
+        question.answer = "Keep numbers";
+        Click("metricUnitsButton");
+        QCOMPARE(question.asked.size(), 2);
+        QVERIFY(Child<QRadioButton>(&w, "metricUnitsButton")->isChecked());
+        QCOMPARE(Texts(w.Editor()->FormValues()), typed);
+        QCOMPARE(Child<QLabel>(w.Editor(), "gutterWidthUnit")->text(), QString("m"));
+        Click("metricUnitsButton");  // the same option again
+        QCOMPARE(question.asked.size(), 2);
+    }
+
+    // Which values convert and by what, for the option codes that decide
+    // what a field holds.
+    void conversionFactorsByField_data() {
+        QTest::addColumn<int>("location");
+        QTest::addColumn<int>("runoff");
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<int>("rainfall");
+        // control:column=text after converting "100" to metric (column 0: an edit)
+        QTest::addColumn<QStringList>("expected");
+        const QStringList always = {
+            "GutterWidthEdit:0=30.48", "SpreadEdit:0=30.48", "CrossSlopeEdit:0=100", "GutterSlopeEdit:0=100",
+            "ManningEdit:0=100", "InterceptEdit:0=100", "PICountEdit:0=100", "TypeCountEdit:0=100",
+            "SumpTypeEdit:0=100", "K1Edit:0=2540", "K2Edit:0=100", "K3Edit:0=100",
+            "ProfileGrid:0=100", "ProfileGrid:1=30.48", "ProfileGrid:2=30.48",
+            "SuperGrid:1=30.48", "SuperGrid:2=100",
+            "DrainageGrid:1=30.48", "DrainageGrid:2=30.48", "DrainageGrid:3=100", "DrainageGrid:4=30.48",
+            "DrainageGrid:5=100", "DrainageGrid:6=9.2903", "DrainageGrid:7=100",
+            "TcGrid:0=100", "TcGrid:1=100", "TcGrid:2=100", "TcGrid:3=30.48", "TcGrid:4=100", "TcGrid:5=100",
+            "InletTypeGrid:1=100", "InletTypeGrid:2=30.48", "InletTypeGrid:3=30.48", "InletTypeGrid:4=30.48",
+            "InletTypeGrid:5=30.48"};
+        QTest::newRow("given inlets and discharges, K values")
+            << 2 << 1 << 1 << 1
+            << always + QStringList{"SumpDischargeEdit:0=2.8317", "RainEdit:0=2540", "InletGrid:1=30.48",
+                                    "InletGrid:2=100", "InletGrid:3=2.8317"};
+        QTest::newRow("intensity at each given inlet, curve lengths")
+            << 2 << 2 << 2 << 1
+            << always + QStringList{"SumpDischargeEdit:0=100", "InletGrid:3=2540", "ProfileGrid:3=30.48"};
+        QTest::newRow("Tc at each given inlet, fitted points")
+            << 2 << 2 << 3 << 2
+            << always + QStringList{"RainEdit:0=100", "InletGrid:3=100", "ProfileGrid:3=100"};
+        QTest::newRow("placed inlets") << 1 << 3 << 1 << 1 << always + QStringList{"InletGrid:1=100"};
+    }
+
+    void conversionFactorsByField() {
+        QFETCH(int, location);
+        QFETCH(int, runoff);
+        QFETCH(int, profile);
+        QFETCH(int, rainfall);
+        QFETCH(QStringList, expected);
+        auto options = std::make_unique<Project>();
+        options->LocationMethod = static_cast<std::uint8_t>(location);
+        options->RunoffMethod = static_cast<std::uint8_t>(runoff);
+        options->ProfileMethod = static_cast<std::uint8_t>(profile);
+        options->RainfallOption = static_cast<std::uint8_t>(rainfall);
+        options->RainfallInputOption = 2;
+        const QStringList names = {"RainEdit",         "K1Edit",         "K2Edit",          "K3Edit",
+                                   "PICountEdit",      "DrainCountEdit", "InletCountEdit",  "TypeCountEdit",
+                                   "CrossSlopeEdit",   "ManningEdit",    "GutterSlopeEdit", "GutterWidthEdit",
+                                   "SpreadEdit",       "InterceptEdit",  "SumpTypeEdit",    "SumpDischargeEdit",
+                                   "ProfileGrid",      "SuperGrid",      "DrainageGrid",    "TcGrid",
+                                   "InletTypeGrid",    "InletGrid"};
+        QCOMPARE(names.size(), kFormControlCount);
+        FormState form;
+        for (auto& v : form.edits) v.text = "100";
+        for (int k = 0; k < kFormControlCount; ++k)
+            if (IsGrid(static_cast<FormControl>(k))) form.grids[static_cast<std::size_t>(k)].assign(2, std::vector<FormValue>(8, FormValue{"100", {}}));
+        QVERIFY(HoldsConvertibleValues(form, *options));
+        const FormState metric = ConvertFormUnits(form, *options, true);
+        for (const QString& e : expected) {
+            const int k = names.indexOf(e.section(':', 0, 0));
+            QVERIFY2(k >= 0, qPrintable(e));
+            const int col = e.section(':', 1).section('=', 0, 0).toInt();
+            const auto& value = IsGrid(static_cast<FormControl>(k))
+                                    ? metric.grids[static_cast<std::size_t>(k)][1][static_cast<std::size_t>(col)]
+                                    : metric.edits[static_cast<std::size_t>(k)];
+            QVERIFY2(QString::fromStdString(value.text) == e.section('=', 1),
+                     qPrintable(e + " gave " + QString::fromStdString(value.text)));
+        }
+        // Back: every text as it was, however the conversion rounded it.
+        QCOMPARE(Texts(ConvertFormUnits(metric, *options, false)), Texts(form));
+    }
+
+    // A station in the plus form converts as its number; what a conversion
+    // rounded comes back exactly; blank and text that is not a number stay.
+    void conversionOfSingleValues() {
+        auto options = std::make_unique<Project>();
+        options->RunoffMethod = 2;
+        FormState form;
+        auto& profile = form.grids[static_cast<std::size_t>(FormControl::ProfileGrid)];
+        profile.assign(3, std::vector<FormValue>(4));
+        profile[0][1].text = "25+00";
+        profile[1][1].text = "1234.56";
+        profile[2][1].text = "abc";
+        profile[2][2].text = " ";
+        const FormState metric = ConvertFormUnits(form, *options, true);
+        QCOMPARE(metric.grids[static_cast<std::size_t>(FormControl::ProfileGrid)][0][1].text, std::string("762"));
+        QCOMPARE(metric.grids[static_cast<std::size_t>(FormControl::ProfileGrid)][1][1].text, std::string("376.29"));
+        QCOMPARE(metric.grids[static_cast<std::size_t>(FormControl::ProfileGrid)][2][1].text, std::string("abc"));
+        QCOMPARE(metric.grids[static_cast<std::size_t>(FormControl::ProfileGrid)][2][2].text, std::string(" "));
+        const FormState back = ConvertFormUnits(metric, *options, false);
+        QCOMPARE(back.grids[static_cast<std::size_t>(FormControl::ProfileGrid)][0][1].text, std::string("2500"));
+        QCOMPARE(back.grids[static_cast<std::size_t>(FormControl::ProfileGrid)][1][1].text, std::string("1234.56"));
+
+        FormState empty;
+        empty.edits[static_cast<std::size_t>(FormControl::PICountEdit)].text = "5";
+        empty.edits[static_cast<std::size_t>(FormControl::CrossSlopeEdit)].text = "0.02";
+        QVERIFY(!HoldsConvertibleValues(empty, *options));
     }
 };
 
