@@ -36,20 +36,31 @@ constexpr int kGridDecimals = 4;
 // Only a project entered in metric units is shown in metric.
 constexpr int kMetricInputOption = 2;
 
-// A field of a stand-alone calculator; not a number: "Input error".
-double Real(const std::string& text) {
+// Field k of a stand-alone calculator; not a number: "Input error".
+double Real(const std::string& text, int field) {
     double value = 0;
-    if (!ParseReal(text, value)) ReportError(kCalcInputError);
+    if (!ParseReal(text, value)) throw CalcFieldError(kCalcInputError, field);
     return value;
 }
 
+// A dimension of an inlet, which may be left empty when the inlet does not have it.
+double Dimension(const std::string& text, bool used, int field) {
+    return !used && IsBlank(text) ? 0.0 : Real(text, field);
+}
+
 // An inlet type ID: an integer of the catalogue, else the catalogue's message.
-int TypeCode(const std::string& text) {
+int TypeCode(const std::string& text, int field) {
     long code = 0;
     if (!ParseInt(text, code) || !IsInletTypeCode(static_cast<int>(code)))
-        ReportError(InvalidInletTypeMessage());
+        throw CalcFieldError(InvalidInletTypeMessage(), field);
     return static_cast<int>(code);
 }
+
+// The fields of each input, counted as its members are declared.
+enum GutterField { kS, kSx, kWg, kSw, kN, kQ };
+enum InletField { kInletType = kQ + 1, kL, kW, kLc, kHc };
+enum FlatBridgeField { kBridgeI, kBridgeC, kBridgeWp, kBridgeSx, kBridgeWg, kBridgeSw, kBridgeN, kBridgeT };
+enum SumpField { kSumpType, kSumpL, kSumpW, kSumpLc, kSumpHc, kSumpSx, kSumpWg, kSumpSw, kSumpValue = kSumpSw + 2 };
 
 CalcValue Shown(double x) { return {x, FormatTrimmed(kCalcResultWidth, kCalcResultDecimals, x)}; }
 CalcValue Shown(int decimals, double x) { return {x, FormatTrimmed(kGridWidth, decimals, x)}; }
@@ -69,12 +80,12 @@ double LengthFactorOf(const Project& p) { return p.UnitOption == kMetricInputOpt
 
 SpreadResult CalcSpread(const SpreadInput& in) {
     const Units u = UnitsFor(in.units);
-    const double S = Real(in.S);
-    const double Sx = Real(in.Sx);
-    const double Wg = Real(in.Wg) / u.length;
-    const double Sw = Real(in.Sw);
-    const double n = Real(in.n);
-    const double Q = Real(in.Q) / u.discharge;
+    const double S = Real(in.S, kS);
+    const double Sx = Real(in.Sx, kSx);
+    const double Wg = Real(in.Wg, kWg) / u.length;
+    const double Sw = Real(in.Sw, kSw);
+    const double n = Real(in.n, kN);
+    const double Q = Real(in.Q, kQ) / u.discharge;
     const double T = SpreadFromDischarge(Q, S, Sx, Sw, Wg, n, kMinimumSlope);
     const double d = CurbDepthFromSpread(T, Sx, Sw, Wg);
     return {Shown(T * u.length), Shown(d * u.length)};
@@ -84,22 +95,26 @@ InletResult CalcInlet(const InletInput& in) {
     InletResult r;
     try {
         const Units u = UnitsFor(in.units);
-        const double S = Real(in.S);
-        const double Sx = Real(in.Sx);
-        const double Wg = Real(in.Wg) / u.length;
-        const double Sw = Real(in.Sw);
-        const double n = Real(in.n);
-        const double Q = Real(in.Q) / u.discharge;
+        const double S = Real(in.S, kS);
+        const double Sx = Real(in.Sx, kSx);
+        const double Wg = Real(in.Wg, kWg) / u.length;
+        const double Sw = Real(in.Sw, kSw);
+        const double n = Real(in.n, kN);
+        const double Q = Real(in.Q, kQ) / u.discharge;
         const double T = SpreadFromDischarge(Q, S, Sx, Sw, Wg, n, kMinimumSlope);
         r.spread = Shown(T * u.length);
         // The type is checked before the flow: a zero flow does not hide a bad type.
-        const int code = TypeCode(in.type);
-        const double L = Real(in.L) / u.length;
-        const double W = Real(in.W) / u.length;
-        const double Lc = Real(in.Lc) / u.length;
-        const double Hc = Real(in.Hc) / u.length;
+        const int code = TypeCode(in.type, kInletType);
+        const bool grate = HasGrateDimensions(code), curb = HasCurbDimensions(code);
+        const double L = Dimension(in.L, grate, kL) / u.length;
+        const double W = Dimension(in.W, grate, kW) / u.length;
+        const double Lc = Dimension(in.Lc, curb, kLc) / u.length;
+        const double Hc = Dimension(in.Hc, curb, kHc) / u.length;
         Project p;
         r.ratio = Shown(InletEfficiency(p, code, L, W, Lc, Hc, T, Q, S, Sx, Sw, Wg, n));
+    } catch (const CalcFieldError& e) {
+        r.error = kCalcInputDataError;
+        r.failedField = e.Field();
     } catch (const Error&) {
         r.error = kCalcInputDataError;
     }
@@ -109,14 +124,17 @@ InletResult CalcInlet(const InletInput& in) {
 FlatBridgeResult CalcFlatBridge(const FlatBridgeInput& in) {
     try {
         const Units u = UnitsFor(in.units);
-        const double i = Real(in.i) / u.intensity;
-        const double Cr = Real(in.C);
-        const double Wp = Real(in.Wp) / u.length;
-        const double Sx = Real(in.Sx);
-        const double Wg = Real(in.Wg) / u.length;
-        const double Sw = Real(in.Sw);
-        const double n = Real(in.n);
-        const double T = Real(in.T) / u.length;
+        const double i = Real(in.i, kBridgeI) / u.intensity;
+        const double Cr = Real(in.C, kBridgeC);
+        // A runoff coefficient is a fraction of the rain: above 1 the deck
+        // would shed more water than falls on it.
+        if (!(Cr > 0 && Cr <= 1)) throw CalcFieldError(kCalcInputError, kBridgeC);
+        const double Wp = Real(in.Wp, kBridgeWp) / u.length;
+        const double Sx = Real(in.Sx, kBridgeSx);
+        const double Wg = Real(in.Wg, kBridgeWg) / u.length;
+        const double Sw = Real(in.Sw, kBridgeSw);
+        const double n = Real(in.n, kBridgeN);
+        const double T = Real(in.T, kBridgeT) / u.length;
         const double Se = EquivalentCrossSlope(Sx, Sw, Wg, T);
         const double runoff = HydChecked(HydChecked(HydChecked(Cr * n) * i) * Wp);
         const double Ls = HydChecked(
@@ -130,6 +148,8 @@ FlatBridgeResult CalcFlatBridge(const FlatBridgeInput& in) {
                       HydPower(Se, kPerimeterSlopeExponent)),
             HydPower(n, kPerimeterNExponent));
         return {Shown(Ls * u.length), Shown(P * u.length)};
+    } catch (const CalcFieldError&) {
+        throw;
     } catch (const Error&) {
         ReportError(kCalcInputError);
     }
@@ -137,20 +157,21 @@ FlatBridgeResult CalcFlatBridge(const FlatBridgeInput& in) {
 
 CalcValue CalcSump(const SumpInput& in) {
     const Units u = UnitsFor(in.units);
-    const int code = TypeCode(in.type);
+    const int code = TypeCode(in.type, kSumpType);
     Project p;
-    p.SumpGrateLength = Real(in.L) / u.length;
-    p.SumpGrateWidth = Real(in.W) / u.length;
-    p.SumpCurbLength = Real(in.Lc) / u.length;
-    p.SumpCurbHeight = Real(in.Hc) / u.length;
-    const double Sx = Real(in.Sx);
-    p.GutterWidth = Real(in.Wg) / u.length;
-    p.GutterCrossSlope = Real(in.Sw);
+    const bool grate = HasGrateDimensions(code), curb = HasCurbDimensions(code);
+    p.SumpGrateLength = Dimension(in.L, grate, kSumpL) / u.length;
+    p.SumpGrateWidth = Dimension(in.W, grate, kSumpW) / u.length;
+    p.SumpCurbLength = Dimension(in.Lc, curb, kSumpLc) / u.length;
+    p.SumpCurbHeight = Dimension(in.Hc, curb, kSumpHc) / u.length;
+    const double Sx = Real(in.Sx, kSumpSx);
+    p.GutterWidth = Real(in.Wg, kSumpWg) / u.length;
+    p.GutterCrossSlope = Real(in.Sw, kSumpSw);
     if (in.given == SumpGiven::Spread) {
-        const double T = Real(in.value) / u.length;
+        const double T = Real(in.value, kSumpValue) / u.length;
         return Shown(SumpInletCapacity(p, code, Sx, T) * u.discharge);
     }
-    const double Q = Real(in.value) / u.discharge;
+    const double Q = Real(in.value, kSumpValue) / u.discharge;
     return Shown(FindSumpSpread(p, code, Sx, Q) * u.length);
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Error.h"
 #include "model/Project.h"
 
 namespace vorla {
@@ -26,6 +27,19 @@ inline constexpr int kCalcResultDecimals = 4;
 
 inline constexpr const char* kCalcInputError = "Input error";
 inline constexpr const char* kCalcInputDataError = "Input data error";
+
+// A field of a stand-alone calculator that is not a number, or a value the
+// calculator refuses: the calculator's message, and which field it was,
+// counted from 0 in the order the members of the calculator's input are
+// declared.
+class CalcFieldError : public Error {
+public:
+    CalcFieldError(const std::string& message, int field) : Error(message), field_(field) {}
+    int Field() const { return field_; }
+
+private:
+    int field_;
+};
 
 // A result in the calculator's units and its text as shown (FormatTrimmed).
 // An empty text: the value was not computed.
@@ -43,15 +57,18 @@ struct SpreadInput {
 struct SpreadResult {
     CalcValue spread, curbDepth;
 };
-// A field that is not a number raises "Input error"; the errors of the
-// gutter flow functions keep their own messages.
+// A field that is not a number raises "Input error" (a CalcFieldError); the
+// errors of the gutter flow functions keep their own messages.
 SpreadResult CalcSpread(const SpreadInput& in);
 
 // ---- inlet: interception ratio of an inlet on grade ----
 struct InletInput {
     std::string S, Sx, Wg, Sw, n, Q;  // the gutter flow, as for the spread
     std::string type;                 // type ID, an integer of the catalogue
-    std::string L, W, Lc, Hc;         // grate length and width, curb opening length and height
+    // Grate length and width, curb opening length and height. The pair an
+    // inlet does not have (the grate of a curb opening, the curb opening of a
+    // grate or slotted drain) may be left empty: it reads as 0.
+    std::string L, W, Lc, Hc;
     int units = kEnglish;
 };
 struct InletResult {
@@ -59,6 +76,9 @@ struct InletResult {
     // Empty on success, else "Input data error": any failure of reading or
     // computing. The spread is kept when it was computed before the failure.
     std::string error;
+    // The field that was not a number or not a type of the catalogue, counted
+    // as for CalcFieldError; -1 when the failure was not one field's.
+    int failedField = -1;
 };
 InletResult CalcInlet(const InletInput& in);
 
@@ -71,20 +91,22 @@ struct FlatBridgeInput {
 struct FlatBridgeResult {
     CalcValue spacing, perimeter;
 };
-// Any failure of reading or computing raises "Input error".
+// Any failure of reading or computing raises "Input error"; a field that is
+// not a number, or a runoff coefficient outside 0 < C <= 1, as a
+// CalcFieldError.
 FlatBridgeResult CalcFlatBridge(const FlatBridgeInput& in);
 
 // ---- sump: capacity of a sump inlet for a spread, or its spread for a flow ----
 enum class SumpGiven { Spread, Flow };
 struct SumpInput {
-    std::string type, L, W, Lc, Hc, Sx, Wg, Sw;
+    std::string type, L, W, Lc, Hc, Sx, Wg, Sw;  // L, W, Lc, Hc: as for the inlet
     SumpGiven given = SumpGiven::Spread;
     std::string value;  // the spread T (ft or m) or the flow Q (cfs or cms)
     int units = kEnglish;
 };
 // The capacity (cfs or cms) for a spread, the spread (ft or m) for a flow.
 // A type outside the catalogue raises its message, a field that is not a
-// number "Input error", the sump functions their own.
+// number "Input error" (both as a CalcFieldError), the sump functions their own.
 CalcValue CalcSump(const SumpInput& in);
 
 // ---- profile grade: elevation, slope and cross slope at stations ----

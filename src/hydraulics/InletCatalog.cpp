@@ -25,6 +25,12 @@ InletKind InletKindOf(int code) {
     return InletKind::Combination;
 }
 
+bool HasGrateDimensions(int code) { return !IsInletTypeCode(code) || code != kCurbOpeningCode; }
+
+bool HasCurbDimensions(int code) {
+    return !IsInletTypeCode(code) || code == kCurbOpeningCode || code > kCombinationOffset;
+}
+
 int GrateTypeOf(int code) {
     switch (InletKindOf(code)) {
         case InletKind::Grate: return code;

@@ -68,6 +68,11 @@ inline constexpr std::array<GrateConstants, kGrateTypeCount + 1> kGrateConstants
 bool IsInletTypeCode(int code);
 // The kind of a catalogue code; raises a vorla::Error for any other code.
 InletKind InletKindOf(int code);
+// Whether a code's inlet has a grate (or slots: a slotted drain's length and
+// width are its grate dimensions), and whether it has a curb opening. A code
+// outside the catalogue has both, so that nothing of it is passed over.
+bool HasGrateDimensions(int code);
+bool HasCurbDimensions(int code);
 // The grate type (1..7) of a grate or combination code; raises for any other code.
 int GrateTypeOf(int code);
 // The constants of grate type 1..7; raises for any other type.

@@ -257,4 +257,22 @@ bool ParseStation(const std::string& text, double& value) {
     return ParseReal(t.substr(0, plus) + t.substr(plus + 1), value);
 }
 
+std::string PlainStationText(const std::string& text) {
+    const std::string t = TrimSpaces(text);
+    double value = 0;
+    const std::size_t plus = t.find('+');
+    if (plus == std::string::npos || plus == 0 || ParseReal(t, value) || !ParseStation(t, value)) return {};
+    // The syntax is known good here: [-]digits+digits[.digits].
+    const bool negative = t[0] == '-';
+    std::string whole = t.substr(negative ? 1 : 0, plus - (negative ? 1 : 0));
+    const std::size_t point = t.find('.', plus);
+    whole += t.substr(plus + 1, (point == std::string::npos ? t.size() : point) - plus - 1);
+    std::string fraction = point == std::string::npos ? std::string() : t.substr(point + 1);
+    const std::size_t first = whole.find_first_not_of('0');
+    whole = first == std::string::npos ? "0" : whole.substr(first);
+    while (fraction.size() < 2) fraction += '0';
+    const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+    return (negative && !zero ? "-" : "") + whole + "." + fraction;
+}
+
 }  // namespace vorla

@@ -34,5 +34,11 @@ bool ParseInt(const std::string& text, long& value);
 // thousands ("1+250" is 1250); a leading minus negates the whole station.
 // No exponent, infinity or NaN in the plus form; false on anything else.
 bool ParseStation(const std::string& text, double& value);
+// The plain number a station in the plus form stands for, written with at
+// least two decimals and every decimal typed: "25+00" gives "2500.00",
+// "1+250" gives "1250.00", "12+50.255" gives "1250.255", "-0+50" gives
+// "-50.00". Empty when the text is not a station in the plus form (a plain
+// number included), so a caller can keep such text as it was typed.
+std::string PlainStationText(const std::string& text);
 
 }  // namespace vorla

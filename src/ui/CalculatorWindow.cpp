@@ -94,6 +94,17 @@ QPushButton* CalculatorWindow::AddButton(const QString& caption, const QString& 
 
 void CalculatorWindow::ShowError(const QString& text) { ShowMessage(this, MessageKind::Error, text); }
 
+void CalculatorWindow::ShowFieldError(const QString& text, QLineEdit* field) {
+    ShowError(text);
+    if (!field) return;
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+QLineEdit* CalculatorWindow::FieldEdit(const std::vector<Field*>& fields, int k) {
+    return k >= 0 && k < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(k)]->edit : nullptr;
+}
+
 void CalculatorWindow::ShowBadStation(const QTableWidget* grid, int row) {
     ShowError("\"" + CellText(grid, row, 0) + "\" is not a station: write a number (1250.25) or a station (12+50.25)");
 }

@@ -56,6 +56,12 @@ protected:
     QWidget* ButtonRow() const { return buttons_; }
 
     void ShowError(const QString& text);
+    // The error box, then the cursor in the field that failed, its text
+    // selected for retyping (no field: the focus stays where it was).
+    void ShowFieldError(const QString& text, QLineEdit* field);
+    // The edit of field k of a list in the order of a calculator's input, or
+    // null when k is out of the list.
+    static QLineEdit* FieldEdit(const std::vector<Field*>& fields, int k);
     // The error box for a station cell that is not a number or a station.
     void ShowBadStation(const QTableWidget* grid, int row);
     // Enter in the grid runs `calculate`, as the Calculate button does.

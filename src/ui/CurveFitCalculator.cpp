@@ -72,7 +72,7 @@ void CurveFitCalculator::onShowDrawing() {
             CurveRow row;
             const std::string elevation = FromQ(grid_->item(r, 2)->text());
             const std::string length = FromQ(grid_->item(r, 3)->text());
-            if (!ParseReal(station, row.Station) || !ParseReal(elevation, row.Elevation) ||
+            if (!ParseStation(station, row.Station) || !ParseReal(elevation, row.Elevation) ||
                 !ParseReal(length, row.Length))
                 ReportError("Row " + std::to_string(r + 1) + ": station, elevation and curve length must be numbers");
             rows.push_back(row);

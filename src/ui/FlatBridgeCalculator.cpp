@@ -55,6 +55,12 @@ void FlatBridgeCalculator::onCalculate() {
                             text(gutterWidth_), text(gutterSlope_), text(manningsN_), text(spread_), units_});
         spacing_.edit->setText(ToQ(r.spacing.text));
         perimeter_.edit->setText(ToQ(r.perimeter.text));
+    } catch (const CalcFieldError& e) {
+        spacing_.edit->clear();
+        perimeter_.edit->clear();
+        ShowFieldError(ToQ(e.what()), FieldEdit({&rainfall_, &runoffC_, &pavementWidth_, &crossSlope_, &gutterWidth_,
+                                                 &gutterSlope_, &manningsN_, &spread_},
+                                                e.Field()));
     } catch (const std::exception& e) {
         spacing_.edit->clear();
         perimeter_.edit->clear();

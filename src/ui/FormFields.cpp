@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "hydraulics/InletCatalog.h"
+
 namespace vorla {
 
 namespace {
@@ -36,6 +38,9 @@ bool CurveK(const Project& p) { return p.ProfileMethod == kProfileKValue; }
 bool CurveLength(const Project& p) { return p.ProfileMethod == kProfileCurveLength; }
 bool FittedPoints(const Project& p) { return p.ProfileMethod == kProfileFitted; }
 bool VariedCrossSlope(const Project& p) { return p.CrossSlopeOption == kCrossSlopeVaried; }
+// The catalogue row's type ID is read before its dimensions.
+bool NoGrate(const Project& p, int t) { return !HasGrateDimensions(p.TypeID[static_cast<std::size_t>(t)]); }
+bool NoCurbOpening(const Project& p, int t) { return !HasCurbDimensions(p.TypeID[static_cast<std::size_t>(t)]); }
 
 constexpr long kCap = kListCapacity;
 constexpr long kByteMax = 255;  // an 8-bit code of the model
@@ -82,7 +87,7 @@ const FormField kFields[] = {
     {14, "Design Spread", C::SpreadEdit, 0, 4, 0, 0, Always, Always, SCALAR(DesignSpread)},
     {15, "Interception Ratio", C::InterceptEdit, 0, 4, 0, 0, Always, Always, SCALAR(DesignInterception)},
 
-    {16, "PI Station", C::ProfileGrid, 1, 2, 0, 0, Always, Always, ENTRY(PIStation, 0)},
+    {16, "PI Station", C::ProfileGrid, 1, 2, 0, 0, Always, Always, ENTRY(PIStation, 0), false, nullptr, true},
     {17, "PI Elevation", C::ProfileGrid, 2, 4, 0, 0, Always, Always, ENTRY(PIElevation, 0)},
     {18, "VC Curve Length", C::ProfileGrid, 3, 4, 0, 0, CurveLength, CurveLength, ENTRY(CurveValue, -1), true,
      "Curve Length"},
@@ -90,11 +95,12 @@ const FormField kFields[] = {
     {20, "VC Point ID", C::ProfileGrid, 3, -1, 0, kByteMax, FittedPoints, FittedPoints, ENTRY(PointID, 0), false,
      "Point ID"},
 
-    {21, "Super Station", C::SuperGrid, 1, 2, 0, 0, VariedCrossSlope, VariedCrossSlope, ENTRY(SuperStation, 0)},
+    {21, "Super Station", C::SuperGrid, 1, 2, 0, 0, VariedCrossSlope, VariedCrossSlope, ENTRY(SuperStation, 0), false,
+     nullptr, true},
     {22, "Super Elevation", C::SuperGrid, 2, 4, 0, 0, VariedCrossSlope, VariedCrossSlope, ENTRY(SuperSlope, 0)},
 
     {23, "Drainage area station", C::DrainageGrid, 1, 2, 0, 0, DrainageAreasUsed, DrainageAreasUsed,
-     ENTRY(DrainStation, 0)},
+     ENTRY(DrainStation, 0), false, nullptr, true},
     {24, "Pavement width", C::DrainageGrid, 2, 4, 0, 0, DrainageAreasUsed, DrainageAreasUsed, ENTRY(PavementWidth, 0)},
     {25, "Pavement Runoff C", C::DrainageGrid, 3, 4, 0, 0, DrainageAreasUsed, DrainageAreasUsed, ENTRY(PavementC, 0)},
     {26, "Adj. area width", C::DrainageGrid, 4, 4, 0, 0, DrainageAreasUsed, DrainageAreasUsed, ENTRY(AdjacentWidth, 0)},
@@ -113,13 +119,17 @@ const FormField kFields[] = {
     {34, "Drainage Tc point inflow n", C::TcGrid, 5, 4, 0, 0, KinematicWave, KinematicWave, ENTRY(InflowN, 0)},
 
     {35, "Inlet type ID", C::InletTypeGrid, 1, -1, 0, kByteMax, Always, Always, ENTRY(TypeID, 0)},
-    {36, "Inlet grate L", C::InletTypeGrid, 2, 4, 0, 0, Always, Always, ENTRY(GrateLength, 0)},
-    {37, "Inlet grate W", C::InletTypeGrid, 3, 4, 0, 0, Always, Always, ENTRY(GrateWidth, 0)},
-    {38, "Curb opening L", C::InletTypeGrid, 4, 4, 0, 0, Always, Always, ENTRY(CurbLength, 0)},
-    {39, "Curb opening H", C::InletTypeGrid, 5, 4, 0, 0, Always, Always, ENTRY(CurbHeight, 0)},
+    {36, "Inlet grate L", C::InletTypeGrid, 2, 4, 0, 0, Always, Always, ENTRY(GrateLength, 0), false, nullptr, false,
+     NoGrate},
+    {37, "Inlet grate W", C::InletTypeGrid, 3, 4, 0, 0, Always, Always, ENTRY(GrateWidth, 0), false, nullptr, false,
+     NoGrate},
+    {38, "Curb opening L", C::InletTypeGrid, 4, 4, 0, 0, Always, Always, ENTRY(CurbLength, 0), false, nullptr, false,
+     NoCurbOpening},
+    {39, "Curb opening H", C::InletTypeGrid, 5, 4, 0, 0, Always, Always, ENTRY(CurbHeight, 0), false, nullptr, false,
+     NoCurbOpening},
 
     {40, "Inlet station", C::InletGrid, 1, 2, 0, 0, InletsGiven, InletsGiven, ENTRY(InletStation, 0), false,
-     "Station"},
+     "Station", true},
     {41, "Inlet type no.", C::InletGrid, 2, -1, 0, kByteMax, InletsGiven, InletsGiven, ENTRY(InletType, 0), false,
      "Type No."},
     {42, "Inlet dischrage", C::InletGrid, 3, 4, 0, 0, GivenInletDischarge, GivenInletDischarge,

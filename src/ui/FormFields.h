@@ -45,6 +45,11 @@ struct FormField {
     bool interiorOnly = false;
     // The grid column's heading while this field is shown (null: fixed).
     const char* heading = nullptr;
+    // A station: typed as a plain number or in the plus form ("25+00").
+    bool station = false;
+    // When entry i does not use the value (a curb opening has no grate): an
+    // empty cell then reads as 0. Null: the value is always needed.
+    bool (*unused)(const Project&, int i) = nullptr;
 };
 
 // A grid's rows: which list it edits and how many entries that list has.

@@ -83,7 +83,14 @@ void InletCalculator::onTypePicked(int index) {
     if (index < 0 || index >= kInletPickerCount) return;
     const InletPickerEntry& e = kInletPicker[static_cast<std::size_t>(index)];
     typeId_.edit->setText(QString::number(e.typeCode));
-    if (!e.fillsDimensions) return;
+    if (!e.fillsDimensions) {
+        // The dimensions the type has no use for read 0; the others stay for the user.
+        for (Field* f : {&grateLength_, &grateWidth_})
+            if (!HasGrateDimensions(e.typeCode)) f->edit->setText("0");
+        for (Field* f : {&curbLength_, &curbHeight_})
+            if (!HasCurbDimensions(e.typeCode)) f->edit->setText("0");
+        return;
+    }
     // The scupper sizes are listed in feet.
     const double factor = ConversionFactor(Quantity::Length, units_);
     const std::array<std::pair<Field*, double>, 4> sizes{
@@ -99,7 +106,11 @@ void InletCalculator::onCalculate() {
                                      text(grateWidth_), text(curbLength_), text(curbHeight_), units_});
     spread_.edit->setText(ToQ(r.spread.text));
     ratio_.edit->setText(ToQ(r.ratio.text));
-    if (!r.error.empty()) ShowError(ToQ(r.error));
+    if (!r.error.empty())
+        ShowFieldError(ToQ(r.error), FieldEdit({&slope_, &crossSlope_, &gutterWidth_, &gutterSlope_, &manningsN_,
+                                                &discharge_, &typeId_, &grateLength_, &grateWidth_, &curbLength_,
+                                                &curbHeight_},
+                                               r.failedField));
 }
 
 }  // namespace vorla

@@ -9,12 +9,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "hydraulics/InletCatalog.h"
 #include "landxml/ProfileImport.h"
@@ -159,6 +163,8 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
         connect(grid, &QTableWidget::currentCellChanged, this,
                 [this, grid](int, int col, int, int) { ShowColumnHint(grid, col); });
         connect(grid, &ProjectGrid::edited, this, &ProjectEditor::edited);
+        connect(grid, &QTableWidget::itemChanged, this,
+                [this, control = def.control](QTableWidgetItem* item) { ShowPlainStation(control, item); });
         controls_[Index(def.control)] = grid;
     }
 
@@ -298,9 +304,16 @@ QWidget* ProjectEditor::BuildOptionGroup(std::size_t g, QWidget* parent) {
         boxLayout->addWidget(rb);
         optionGroups_[g]->addButton(rb, def.firstCode + b);
     }
-    connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::edited);
-    if (def.code == &Project::UnitOption)
-        connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::onUnitOptionClicked);
+    if (def.code == &Project::UnitOption) {
+        // A unit change may convert the values or be cancelled: it says itself when it edited.
+        unitGroup_ = optionGroups_[g];
+        unitOption_ = def.firstCode + def.checkedAtStart;
+        connect(optionGroups_[g], &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+            if (checked) onUnitOptionChanged(id);
+        });
+    } else {
+        connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::edited);
+    }
     boxLayout->addStretch(1);
     return box;
 }
@@ -460,9 +473,14 @@ void ProjectEditor::ReadOptions(Project& p, bool optionsTabOnly) const {
 }
 
 void ProjectEditor::SetOptionButtons(const Project& p) {
+    // The values written next are in the project's units: nothing to convert.
+    const bool settingUnits = settingUnitOption_;
+    settingUnitOption_ = true;
     for (std::size_t g = 0; g < kOptionGroups.size(); ++g) {
         if (QAbstractButton* b = optionGroups_[g]->button(p.*kOptionGroups[g].code)) b->setChecked(true);
     }
+    settingUnitOption_ = settingUnits;
+    unitOption_ = std::max(unitGroup_->checkedId(), 0);
 }
 
 void ProjectEditor::UpDateForm() {
@@ -555,7 +573,10 @@ void ProjectEditor::CommitGridEdits() {
 }
 
 double ProjectEditor::ReadValue(const FormField& f, const QString& text, int row) {
-    if (f.decimals < 0) {
+    if (f.station) {
+        double v = 0;
+        if (ParseStation(FromQ(text), v)) return v;
+    } else if (f.decimals < 0) {
         long v = 0;
         if (ParseInt(FromQ(text), v) && v >= f.lo && v <= f.hi) return static_cast<double>(v);
     } else {
@@ -609,7 +630,9 @@ void ProjectEditor::ReadGrid(const FormList& list, std::span<const FormField> co
         for (const FormField& f : columns) {
             if (f.number == 0 || !f.read(p)) continue;
             if (f.interiorOnly && (entry == 1 || entry == last)) continue;
-            f.set(p, entry, ReadValue(f, g->Cell(f.column, row), row));
+            const QString text = g->Cell(f.column, row);
+            if (f.unused && f.unused(p, entry) && IsBlank(FromQ(text))) f.set(p, entry, 0.0);
+            else f.set(p, entry, ReadValue(f, text, row));
         }
     };
     if (!list.setCount) {
@@ -642,6 +665,7 @@ std::unique_ptr<Project> ProjectEditor::ProjectForRun() {
 
 void ProjectEditor::ClearEdits() {
     for (QLineEdit* ed : findChildren<QLineEdit*>()) ed->clear();
+    ClearExactValues();
 }
 
 void ProjectEditor::ModelToForm() {
@@ -775,6 +799,20 @@ void ProjectEditor::RunRowCommand(FormControl control, RowCommand command) {
     emit edited();
 }
 
+// A station typed in the plus form ("25+00") shows, once in its cell, as the
+// plain number it stands for ("2500.00"), every decimal typed kept.
+void ProjectEditor::ShowPlainStation(FormControl control, QTableWidgetItem* item) {
+    if (!item) return;
+    const Project& p = document_.Typed();
+    const std::span<const FormField> fields = FormFields();
+    const bool station = std::any_of(fields.begin(), fields.end(), [&](const FormField& f) {
+        return f.control == control && f.column == item->column() && f.station && f.shown(p);
+    });
+    if (!station) return;
+    const std::string plain = PlainStationText(FromQ(item->text()));
+    if (!plain.empty()) item->setText(ToQ(plain));
+}
+
 // The Tc grid's numbering column shows the station of each division.
 void ProjectEditor::SyncTcStations() {
     ProjectGrid* tc = tcGrid();
@@ -799,7 +837,13 @@ void ProjectEditor::onInletPicked(int index) {
     const int row = std::max(g->CurrentRow(), 1);
     const InletPickerEntry& e = kInletPicker[static_cast<std::size_t>(index)];
     g->SetCell(1, row, QString::number(e.typeCode));
-    if (!e.fillsDimensions) return;
+    if (!e.fillsDimensions) {
+        // The dimensions the type has no use for read 0; the others stay for the user.
+        const bool grate = HasGrateDimensions(e.typeCode), curb = HasCurbDimensions(e.typeCode);
+        for (int c = 2; c <= 5; ++c)
+            if (!(c <= 3 ? grate : curb)) g->SetCell(c, row, "0");
+        return;
+    }
     const std::array<double, 4> sizes = {e.L, e.W, e.Lc, e.Hc};
     for (int c = 2; c <= 5; ++c)
         g->SetCell(c, row, ToQ(FormatTrimmed(kFieldWidth, 4, sizes[static_cast<std::size_t>(c - 2)])));
@@ -828,12 +872,143 @@ void ProjectEditor::ShowUnits(const Project& p) {
     }
 }
 
-void ProjectEditor::onUnitOptionClicked(int unitOption) {
+void ProjectEditor::onUnitOptionChanged(int unitOption) {
+    if (!settingUnitOption_ && unitOption != unitOption_) {
+        const int before = unitOption_;
+        const bool toMetric = InputUnitSystem(unitOption) == kMetric;
+        const Project& options = document_.Typed();
+        if (InputUnitSystem(before) != InputUnitSystem(unitOption)) {
+            FormState form = FormValues();
+            if (HoldsConvertibleValues(form, options)) {
+                switch (AskUnitConversion(toMetric)) {
+                    case UnitConversionAnswer::Convert: SetFormValues(ConvertFormUnits(form, options, toMetric)); break;
+                    case UnitConversionAnswer::KeepNumbers: break;
+                    case UnitConversionAnswer::Cancel: {
+                        // The option stays as it was, and so do the values.
+                        settingUnitOption_ = true;
+                        if (QAbstractButton* b = unitGroup_->button(before)) b->setChecked(true);
+                        settingUnitOption_ = false;
+                        return;
+                    }
+                }
+            }
+        }
+        emit edited();
+    }
+    unitOption_ = unitOption;
     // The units follow the button at once; the project takes the option when
     // the form is updated.
     auto options = std::make_unique<Project>(document_.Typed());
     options->UnitOption = static_cast<std::uint8_t>(unitOption);
     ShowUnits(*options);
+}
+
+ProjectEditor::UnitConversionAnswer ProjectEditor::AskUnitConversion(bool toMetric) {
+    QMessageBox box(this);
+    box.setObjectName("unitConversionQuestion");
+    box.setWindowTitle(ProgramTitle());
+    box.setIcon(QMessageBox::Question);
+    box.setText(toMetric ? "Convert the entered values to metric (SI) units?"
+                         : "Convert the entered values to English units?");
+    QPushButton* convert = box.addButton("Convert", QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton("Keep numbers", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton("Cancel", QMessageBox::RejectRole);
+    box.setDefaultButton(convert);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == convert) return UnitConversionAnswer::Convert;
+    if (box.clickedButton() == keep) return UnitConversionAnswer::KeepNumbers;
+    return UnitConversionAnswer::Cancel;
+}
+
+// ---------------------------------------------------------------- the form's values as a whole
+
+namespace {
+
+// The unrounded value behind a converted text, kept with the text it was
+// shown as: typing over the text leaves it behind.
+constexpr int kExactRole = Qt::UserRole + 1;
+constexpr int kExactTextRole = Qt::UserRole + 2;
+constexpr const char* kExactProperty = "exactValue";
+constexpr const char* kExactTextProperty = "exactValueText";
+
+std::optional<double> ExactOf(const QVariant& value, const QVariant& text, const QString& shown) {
+    if (!value.isValid() || text.toString() != shown) return std::nullopt;
+    return value.toDouble();
+}
+
+}  // namespace
+
+void ProjectEditor::ClearExactValues() {
+    for (const EditDef& def : kEdits) {
+        edit(def.control)->setProperty(kExactProperty, QVariant());
+        edit(def.control)->setProperty(kExactTextProperty, QVariant());
+    }
+    for (const GridDef& def : kGrids) {
+        ProjectGrid* g = grid(def.control);
+        const QSignalBlocker quiet(g);
+        for (int r = 0; r < g->rowCount(); ++r) {
+            for (int c = 0; c < g->ColCount(); ++c) {
+                if (QTableWidgetItem* item = g->item(r, c)) {
+                    item->setData(kExactRole, QVariant());
+                    item->setData(kExactTextRole, QVariant());
+                }
+            }
+        }
+    }
+}
+
+FormState ProjectEditor::FormValues() const {
+    FormState form;
+    for (const EditDef& def : kEdits) {
+        const QLineEdit* ed = edit(def.control);
+        FormValue& v = form.edits[Index(def.control)];
+        v.text = FromQ(ed->text());
+        v.exact = ExactOf(ed->property(kExactProperty), ed->property(kExactTextProperty), ed->text());
+    }
+    for (const GridDef& def : kGrids) {
+        const ProjectGrid* g = grid(def.control);
+        auto& rows = form.grids[Index(def.control)];
+        rows.assign(static_cast<std::size_t>(g->rowCount()), std::vector<FormValue>(static_cast<std::size_t>(g->ColCount())));
+        for (int r = 0; r < g->rowCount(); ++r) {
+            for (int c = 0; c < g->ColCount(); ++c) {
+                const QTableWidgetItem* item = g->item(r, c);
+                if (!item) continue;
+                FormValue& v = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                v.text = FromQ(item->text());
+                v.exact = ExactOf(item->data(kExactRole), item->data(kExactTextRole), item->text());
+            }
+        }
+    }
+    return form;
+}
+
+void ProjectEditor::SetFormValues(const FormState& form) {
+    for (const EditDef& def : kEdits) {
+        QLineEdit* ed = edit(def.control);
+        const FormValue& v = form.edits[Index(def.control)];
+        ed->setText(ToQ(v.text));
+        ed->setProperty(kExactProperty, v.exact ? QVariant(*v.exact) : QVariant());
+        ed->setProperty(kExactTextProperty, v.exact ? QVariant(ed->text()) : QVariant());
+    }
+    for (const GridDef& def : kGrids) {
+        ProjectGrid* g = grid(def.control);
+        const auto& rows = form.grids[Index(def.control)];
+        g->SetRowCount(static_cast<int>(rows.size()) + g->FixedRows());
+        for (int r = 0; r < g->rowCount() && r < static_cast<int>(rows.size()); ++r) {
+            const auto& row = rows[static_cast<std::size_t>(r)];
+            for (int c = 0; c < g->ColCount() && c < static_cast<int>(row.size()); ++c) {
+                const FormValue& v = row[static_cast<std::size_t>(c)];
+                g->SetCell(c, r + g->FixedRows(), ToQ(v.text));
+                if (QTableWidgetItem* item = g->item(r, c)) {
+                    const QSignalBlocker quiet(g);
+                    item->setData(kExactRole, v.exact ? QVariant(*v.exact) : QVariant());
+                    item->setData(kExactTextRole, v.exact ? QVariant(item->text()) : QVariant());
+                }
+            }
+        }
+    }
+    SyncTcStations();
 }
 
 }  // namespace vorla

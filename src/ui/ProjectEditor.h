@@ -11,6 +11,7 @@
 
 #include "model/Project.h"
 #include "ui/FormFields.h"
+#include "ui/FormState.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -19,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTableWidgetItem;
 
 namespace vorla {
 
@@ -64,6 +66,11 @@ public:
 
     // Takes the text of an open cell editor into its cell.
     void CommitGridEdits();
+
+    // What every edit and grid holds, as typed, and putting it back (the row
+    // counts of the grids with it).
+    FormState FormValues() const;
+    void SetFormValues(const FormState& form);
 
     QLineEdit* edit(FormControl control) const;
     ProjectGrid* grid(FormControl control) const;
@@ -112,6 +119,7 @@ private:
     // Selects and focuses the control (the cell of a grid) that failed.
     void ShowFailedControl(const FormField& field, int row);
     void SyncTcStations();
+    void ShowPlainStation(FormControl control, QTableWidgetItem* item);
     void WriteGrid(const FormList& list, std::span<const FormField> columns, const Project& p);
 
     void onTabChanged();
@@ -120,8 +128,14 @@ private:
     void ShowColumnHint(ProjectGrid* grid, int col);
     // The unit beside every edit and in every grid heading, for the options of p.
     void ShowUnits(const Project& p);
-    void onUnitOptionClicked(int unitOption);
+    // A change of the unit option between English and metric input, on a
+    // form that holds values with units, asks whether to convert them.
+    void onUnitOptionChanged(int unitOption);
+    enum class UnitConversionAnswer { Convert, KeepNumbers, Cancel };
+    UnitConversionAnswer AskUnitConversion(bool toMetric);
     void ClearEdits();
+    // Forgets the unrounded values behind converted texts.
+    void ClearExactValues();
 
     ProjectDocument& document_;
 
@@ -129,6 +143,9 @@ private:
     std::array<QLabel*, kFormControlCount> labels_{};
     std::array<QLabel*, kFormControlCount> units_{};  // the unit beside each edit
     std::array<QButtonGroup*, 7> optionGroups_{};  // by the table of option groups
+    QButtonGroup* unitGroup_ = nullptr;
+    int unitOption_ = 0;               // the unit option the typed values are in
+    bool settingUnitOption_ = false;   // the program sets the unit buttons: nothing to convert
 
     QWidget* projectTab_ = nullptr;
     QWidget* optionsTab_ = nullptr;

@@ -52,6 +52,12 @@ void SpreadCalculator::onCalculate() {
                         FromQ(discharge_.edit->text()), units_});
         spread_.edit->setText(ToQ(r.spread.text));
         curbDepth_.edit->setText(ToQ(r.curbDepth.text));
+    } catch (const CalcFieldError& e) {
+        spread_.edit->clear();
+        curbDepth_.edit->clear();
+        ShowFieldError(ToQ(e.what()),
+                       FieldEdit({&slope_, &crossSlope_, &gutterWidth_, &gutterSlope_, &manningsN_, &discharge_},
+                                 e.Field()));
     } catch (const std::exception& e) {
         // Results of earlier inputs would read as results of these.
         spread_.edit->clear();

@@ -114,12 +114,22 @@ bool StationDialog::ReadEdits() {
     StationAnswer a;
     a.button = StationButton::Ok;
     long type = 0;
-    const bool ok = (!stationEdit->isVisibleTo(this) || ParseReal(stationEdit->text().toStdString(), a.station)) &&
-                    ParseInt(typeEdit->text().toStdString(), type) && type >= 0 && type <= 255 &&
-                    ParseReal(grateLengthEdit->text().toStdString(), a.grateLength) &&
-                    ParseReal(grateWidthEdit->text().toStdString(), a.grateWidth) &&
-                    ParseReal(curbLengthEdit->text().toStdString(), a.curbLength) &&
-                    ParseReal(curbHeightEdit->text().toStdString(), a.curbHeight);
+    bool ok = (!stationEdit->isVisibleTo(this) || ParseStation(stationEdit->text().toStdString(), a.station)) &&
+              ParseInt(typeEdit->text().toStdString(), type) && type >= 0 && type <= 255;
+    // A dimension the inlet does not have may be left empty: it reads as 0.
+    const auto dimension = [&](const QLineEdit* edit, bool used, double& value) {
+        const std::string text = edit->text().toStdString();
+        if (!used && IsBlank(text)) {
+            value = 0;
+            return true;
+        }
+        return ParseReal(text, value);
+    };
+    if (ok) {
+        const bool grate = HasGrateDimensions(static_cast<int>(type)), curb = HasCurbDimensions(static_cast<int>(type));
+        ok = dimension(grateLengthEdit, grate, a.grateLength) && dimension(grateWidthEdit, grate, a.grateWidth) &&
+             dimension(curbLengthEdit, curb, a.curbLength) && dimension(curbHeightEdit, curb, a.curbHeight);
+    }
     if (!ok) {
         ShowMessage(this, MessageKind::Error, "Input error! please check input.");
         return false;
@@ -142,7 +152,18 @@ void StationDialog::onInletPicked(int index) {
     if (index < 0 || index >= kInletPickerCount) return;
     const InletPickerEntry& e = kInletPicker[static_cast<std::size_t>(index)];
     typeEdit->setText(QString::fromStdString(std::to_string(e.typeCode)));
-    if (!e.fillsDimensions) return;
+    if (!e.fillsDimensions) {
+        // The dimensions the type has no use for read 0; the others stay for the user.
+        if (!HasGrateDimensions(e.typeCode)) {
+            grateLengthEdit->setText("0");
+            grateWidthEdit->setText("0");
+        }
+        if (!HasCurbDimensions(e.typeCode)) {
+            curbLengthEdit->setText("0");
+            curbHeightEdit->setText("0");
+        }
+        return;
+    }
     grateLengthEdit->setText(QString::fromStdString(FormatFixed(e.L, kSizeDecimals)));
     grateWidthEdit->setText(QString::fromStdString(FormatFixed(e.W, kSizeDecimals)));
     curbLengthEdit->setText(QString::fromStdString(FormatFixed(e.Lc, kSizeDecimals)));

@@ -104,6 +104,47 @@ UnitKind GridColumnUnit(int grid, int col, const Project& p) {
     return K::None;
 }
 
+UnitKind UnitOfInput(FormControl control, int column, const Project& p) {
+    using C = FormControl;
+    switch (control) {
+        case C::RainEdit: return UnitOfControl("rainEdit", p);
+        case C::K1Edit: return UnitOfControl("idfK1Edit", p);
+        case C::K2Edit: return UnitOfControl("idfK2Edit", p);
+        case C::CrossSlopeEdit: return UnitOfControl("crossSlopeEdit", p);
+        case C::GutterSlopeEdit: return UnitOfControl("gutterSlopeEdit", p);
+        case C::GutterWidthEdit: return UnitOfControl("gutterWidthEdit", p);
+        case C::SpreadEdit: return UnitOfControl("spreadEdit", p);
+        case C::SumpDischargeEdit: return UnitOfControl("sumpDischargeEdit", p);
+        case C::ProfileGrid: return GridColumnUnit(1, column, p);
+        case C::SuperGrid: return GridColumnUnit(2, column, p);
+        case C::DrainageGrid: return GridColumnUnit(3, column, p);
+        case C::InletTypeGrid: return GridColumnUnit(4, column, p);
+        case C::InletGrid: return GridColumnUnit(5, column, p);
+        case C::TcGrid: return GridColumnUnit(6, column, p);
+        default: return UnitKind::None;
+    }
+}
+
+double InputMetricFactor(UnitKind kind) {
+    switch (kind) {
+        case UnitKind::Length: return kLengthFactor;
+        case UnitKind::Intensity: return kIntensityFactor;
+        case UnitKind::Discharge: return 0.0283168;  // m^3/s per cfs
+        case UnitKind::Area: return kAreaFactor;
+        case UnitKind::SurfaceArea:
+        case UnitKind::InflowArea: return 0.09290304;  // m^2 per ft^2: 0.3048 squared
+        case UnitKind::None:
+        case UnitKind::Time:
+        case UnitKind::Slope: return 1.0;
+    }
+    return 1.0;
+}
+
+UnitKind ConvertedUnitOfInput(FormControl control, int column, const Project& p) {
+    if (control == FormControl::SumpDischargeEdit && p.RunoffMethod != kRunoffInputQ) return UnitKind::None;
+    return UnitOfInput(control, column, p);
+}
+
 std::string ControlUnitText(std::string_view objectName, const Project& project) {
     return UnitText(UnitOfControl(objectName, project), InputUnitSystem(project.UnitOption));
 }

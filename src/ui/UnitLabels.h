@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/FormFields.h"
+
 namespace vorla {
 
 struct Project;
@@ -43,6 +45,22 @@ UnitKind UnitOfControl(std::string_view objectName, const Project& project);
 // profile grid's column 3 follows `ProfileMethod`, the inlet info grid's
 // columns `LocationMethod`, `RunoffMethod` and `RainfallOption`.
 UnitKind GridColumnUnit(int grid, int col, const Project& project);
+
+// The unit kind of a value of the form: an edit (column 0) or a grid column.
+UnitKind UnitOfInput(FormControl control, int column, const Project& project);
+
+// ---- converting the typed values when the unit option changes ----
+
+// The metric value of one English unit of a kind, by which the form's values
+// are multiplied (English to metric) or divided (metric to English): length
+// 0.3048, intensity 25.4, discharge 0.0283168 (cfs to m^3/s), the point
+// inflow's thousands of square feet 0.3048^2. 1 for the kinds that are never
+// converted: slopes, minutes, values without a unit.
+double InputMetricFactor(UnitKind kind);
+// The unit by which a value of the form converts: its label's, except the
+// sump discharge, which is typed only with discharges given at each inlet
+// (a run writes it otherwise).
+UnitKind ConvertedUnitOfInput(FormControl control, int column, const Project& project);
 
 // Convenience: the unit text of an edit or grid column for the project's
 // unit option.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -119,6 +120,54 @@ TEST(Calculators, FieldsThatAreNotNumbers) {
     EXPECT_EQ(badSlope.spread.text, "");
     const InletResult badLength = CalcInlet({"0.01", "0.02", "0", "0.02", "0.016", "1.8", "3", "2 ft", "2", "0", "0"});
     EXPECT_EQ(badLength.error, "Input data error");
+}
+
+// A refused field says which one it was, counted as the input's members are
+// declared, so that a window can put the cursor there; the first bad field
+// is the one named.
+TEST(Calculators, RefusedFieldsNameTheirPlace) {
+    const auto field = [](const std::function<void()>& calc) {
+        try {
+            calc();
+        } catch (const CalcFieldError& e) {
+            return e.Field();
+        }
+        return -1;
+    };
+    EXPECT_EQ(field([] { CalcSpread({"0.01", "0,02", "x", "0.02", "0.016", "1.8"}); }), 1);
+    EXPECT_EQ(field([] { CalcSpread({"0.01", "0.02", "0", "0.02", "0.016", ""}); }), 5);
+    EXPECT_EQ(field([] { CalcFlatBridge({"4", "0.9", "40", "0.02", "1", "0.04", "0.016", "abc"}); }), 7);
+    EXPECT_EQ(field([] { CalcSump({"20", "2", "2", "0", "0", "0.02", "2", "0.04", SumpGiven::Spread, "5"}); }), 0);
+    EXPECT_EQ(field([] { CalcSump({"1", "2", "2", "0", "0", "0.02", "2", "0.04", SumpGiven::Spread, "?"}); }), 9);
+    // A runoff coefficient is refused outside 0 < C <= 1, like a bad number.
+    for (const char* c : {"1.5", "1.0001", "-0.2", "0"}) {
+        EXPECT_EQ(field([c] { CalcFlatBridge({"4", c, "40", "0.02", "1", "0.04", "0.016", "6"}); }), 1) << c;
+        ExpectError([c] { CalcFlatBridge({"4", c, "40", "0.02", "1", "0.04", "0.016", "6"}); }, "Input error");
+    }
+    EXPECT_FALSE(CalcFlatBridge({"4", "1", "40", "0.02", "1", "0.04", "0.016", "6"}).spacing.text.empty());
+
+    EXPECT_EQ(CalcInlet({"slope", "0.02", "0", "0.02", "0.016", "1.8", "3", "2", "2", "0", "0"}).failedField, 0);
+    EXPECT_EQ(CalcInlet({"0.01", "0.02", "0", "0.02", "0.016", "1.8", "10", "2", "2", "0", "0"}).failedField, 6);
+    EXPECT_EQ(CalcInlet({"0.01", "0.02", "0", "0.02", "0.016", "1.8", "11", "2", "2", "2", ""}).failedField, 10);
+    // A failure of the computing is no field's.
+    const InletResult huge = CalcInlet({"0.01", "0.02", "2", "0.08", "0.016", "1e+16", "1", "2", "2", "0", "0"});
+    EXPECT_EQ(huge.error, "Input data error");
+    EXPECT_EQ(huge.failedField, -1);
+}
+
+// The dimensions an inlet does not have may be left empty: a curb opening's
+// grate, a grate's or slotted drain's curb opening. Text there is still read.
+TEST(Calculators, DimensionsAnInletDoesNotHaveMayBeEmpty) {
+    const InletResult curb = CalcInlet({"0.01", "0.02", "0", "0.02", "0.016", "1.0", "8", "", " ", "30", "0.5"});
+    EXPECT_EQ(curb.error, "");
+    EXPECT_EQ(curb.ratio.text, "1");
+    const InletResult grate = CalcInlet({"0.04", "0.025", "0", "0.025", "0.016", "6.62", "3", "2", "2", "", ""});
+    EXPECT_EQ(grate.ratio.text, "0.4752");
+    const InletResult slots = CalcInlet({"0.01", "0.02", "0", "0.02", "0.016", "1.0", "9", "20", "0.15", "", ""});
+    EXPECT_EQ(slots.error, "");
+    EXPECT_EQ(CalcInlet({"0.01", "0.02", "0", "0.02", "0.016", "1.0", "8", "x", "0", "30", "0.5"}).failedField, 7);
+    EXPECT_EQ(CalcInlet({"0.01", "0.02", "0", "0.02", "0.016", "1.0", "13", "2", "2", "", "0.5"}).failedField, 9);
+    EXPECT_EQ(CalcSump({"8", "", "", "10", "0.5", "0.02", "2", "0.08", SumpGiven::Spread, "8"}).text, "2.0019");
 }
 
 // A metric calculator divides by the factors before computing and multiplies

@@ -184,6 +184,27 @@ TEST(ParseStation, TakesNumbersAndStationsAsTheReportWritesThem) {
     }
 }
 
+// A station typed in the plus form is shown as the plain number it stands
+// for, keeping every decimal typed; anything else is left as typed.
+TEST(PlainStationText, WritesThePlainNumberOfAStation) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"25+00", "2500.00"},     {"12+50.25", "1250.25"}, {"1+250", "1250.00"},   {"12+50.255", "1250.255"},
+        {"-0+50", "-50.00"},      {"0+00", "0.00"},        {"-0+00", "0.00"},      {" 007+05.5 ", "705.50"},
+        {"12+50.", "1250.00"},    {"2500", ""},            {"1e+3", ""},           {"12+5", ""},
+        {"abc", ""},              {"", ""},                {"+12+50", ""},
+    };
+    for (const auto& [text, plain] : cases) {
+        const std::string shown = PlainStationText(text);
+        EXPECT_EQ(shown, plain) << '"' << text << '"';
+        double a = 0, b = 0;
+        if (!shown.empty()) {
+            ASSERT_TRUE(ParseStation(text, a));
+            ASSERT_TRUE(ParseReal(shown, b));
+            EXPECT_EQ(a, b) << text;
+        }
+    }
+}
+
 TEST(ParseInt, AcceptsSignAndDigitsOnly) {
     struct Case {
         const char* text;
