@@ -105,8 +105,10 @@ void VerificationWindow::SavePdf(const QString& fileName) {
 
 void VerificationWindow::onSaveAsPdf() {
     if (lines_.empty()) return;
-    const QString name = QFileDialog::getSaveFileName(this, "Save as PDF", QDir(lastFolder_).filePath(kSuggestedName),
-                                                      kPdfFilter);
+    // First offered: the home folder, then the folder last saved into.
+    const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+    const QString name =
+        QFileDialog::getSaveFileName(this, "Save as PDF", QDir(folder).filePath(kSuggestedName), kPdfFilter);
     if (name.isEmpty()) return;
     lastFolder_ = QFileInfo(name).absolutePath();
     try {
