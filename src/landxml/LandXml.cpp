@@ -408,7 +408,8 @@ std::vector<std::string> ListLandXml(const LandXmlFile& file) {
         for (std::size_t k = 0; k < al.profiles.size(); ++k) {
             const ProfAlign& pa = al.profiles[k];
             std::string s = "  ProfAlign " + std::to_string(k + 1) + " \"" + pa.name + "\" (line " +
-                            std::to_string(pa.line) + "): " + std::to_string(pa.points.size()) + " elements";
+                            std::to_string(pa.line) + "): " + std::to_string(pa.points.size()) +
+                            (pa.points.size() == 1 ? " element" : " elements");
             if (!pa.points.empty())
                 s += ", stations " + ShortestNumber(pa.points.front().station) + " to " +
                      ShortestNumber(pa.points.back().station);

@@ -140,7 +140,12 @@ void LandXmlImportDialog::ShowProfiles() {
         const Alignment& al = file_.alignments[static_cast<std::size_t>(a)];
         for (std::size_t k = 0; k < al.profiles.size(); ++k) {
             const ProfAlign& pa = al.profiles[k];
-            QString text = QString("%1  %2  (line %3; %4 elements").arg(k + 1).arg(ToQ(pa.name)).arg(pa.line).arg(pa.points.size());
+            QString text = QString("%1  %2  (line %3; %4 %5")
+                               .arg(k + 1)
+                               .arg(ToQ(pa.name))
+                               .arg(pa.line)
+                               .arg(pa.points.size())
+                               .arg(pa.points.size() == 1 ? "element" : "elements");
             if (!pa.points.empty())
                 text += ", stations " + ToQ(ShortestNumber(pa.points.front().station)) + " to " +
                         ToQ(ShortestNumber(pa.points.back().station));

@@ -80,7 +80,7 @@ TEST(LandXmlReader, FaultsOfAProfileAreKeptAndListed) {
     EXPECT_TRUE(a.profiles.at(1).fault.empty());
     const std::vector<std::string> lines = ListLandXml(f);
     EXPECT_EQ(lines.at(2), "Alignment 1 \"A\" (line 2): start station ?, length 10");
-    EXPECT_EQ(lines.at(3), "  ProfAlign 1 \"bad\" (line 3): 1 elements, stations 0 to 0; cannot be imported: "
+    EXPECT_EQ(lines.at(3), "  ProfAlign 1 \"bad\" (line 3): 1 element, stations 0 to 0; cannot be imported: "
                            "f.xml, line 4: PVI: \"1e999\" is not a number");
 }
 
