@@ -173,6 +173,23 @@ private slots:
         QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // nothing left to redo
         QCOMPARE(width->text(), QString("7.25"));
         QCOMPARE(Stack()->index(), 1);
+
+        // The same in a cell being typed.
+        ProjectGrid* g = Editor()->profileGrid();
+        Editor()->setCurrentWidget(Editor()->findChild<QWidget*>("profileTab"));
+        const QString cell = g->Cell(2, 2);
+        const QModelIndex index = g->model()->index(1, 2);
+        g->setCurrentIndex(index);
+        g->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(index));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "321");
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->Cell(2, 2), cell);
+        QCOMPARE(Action("redoAction")->text(), QString("Redo Elevation"));
+        QVERIFY(!g->indexWidget(index));
     }
 
     // A cell is one step named by its column, and comes back on undo with
