@@ -40,6 +40,7 @@ namespace {
 using C = FormControl;
 
 constexpr int kFieldWidth = 10;  // FormatTrimmed width of every shown value
+constexpr int kUndoLimit = 500;  // steps kept for undo
 
 // The option groups of the "Project" and "Options" tabs: each button sets its
 // group's option code, the first button the lowest code.
@@ -236,6 +237,8 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
 
     undoStack_ = new QUndoStack(this);
     undoStack_->setObjectName("undoStack");
+    // A step holds the whole form twice: the oldest steps go beyond this many.
+    undoStack_->setUndoLimit(kUndoLimit);
     current_ = std::make_unique<EditorState>(CaptureState());
     // The window's Undo and Redo keys win over a field's own.
     qApp->installEventFilter(this);
