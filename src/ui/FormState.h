@@ -20,6 +20,8 @@ struct FormValue {
     // Only valid while the text is unchanged: whoever keeps it drops it when
     // the text changes.
     std::optional<double> exact;
+
+    bool operator==(const FormValue&) const = default;
 };
 
 struct FormState {
@@ -28,6 +30,8 @@ struct FormState {
     // The grids' data cells, by control: [data row][column], the heading
     // rows not included, column 0 (the numbering column) included.
     std::array<std::vector<std::vector<FormValue>>, kFormControlCount> grids;
+
+    bool operator==(const FormState&) const = default;
 };
 
 // Whether the form holds a number that a change between English and metric

@@ -150,6 +150,7 @@ const std::vector<HelpTopic> kTopics = {
     {kHelpContentsPage, "Contents"},
     {kHelpHowToPage, "How to use help"},
     {"LandXmlImport.html", "Import profile from LandXML"},
+    {"Undo.html", "Undo and redo"},
     {"MH2900.html", "Project description"},
     {"MH2901.html", "Inlet location method"},
     {"MH2910.html", "Method of computing runoff Q"},

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWindow>
 #include <exception>
 
@@ -111,7 +112,11 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
         shownHint_.clear();
     });
     connect(document_.get(), &ProjectDocument::designedChanged, this, [this] { EnableResultsCommands(); });
-    connect(editor_, &ProjectEditor::edited, document_.get(), [this] { document_->SetModified(true); });
+    BuildEditMenu();
+    // The unsaved-changes mark follows the undo steps: back at the saved
+    // state, the project is unchanged again.
+    connect(editor_, &ProjectEditor::edited, this, &MainWindow::SyncModified);
+    connect(editor_->undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::SyncModified);
     connect(document_.get(), &ProjectDocument::modifiedChanged, this, &QWidget::setWindowModified);
 
     historyPath_ = HistoryFilePath(programFolder_);
@@ -128,6 +133,10 @@ MainWindow::~MainWindow() {
     // Closing the window moves the focus while the window is being taken
     // down: the hint handler must not see that.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // Nor may a field that loses the focus then mark the window modified.
+    disconnect(editor_, nullptr, this, nullptr);
+    disconnect(editor_->undoStack(), nullptr, this, nullptr);
+    disconnect(document_.get(), nullptr, this, nullptr);
 }
 
 Project& MainWindow::Model() { return document_->Typed(); }
@@ -163,6 +172,36 @@ void MainWindow::BuildFileMenu() {
     // Ctrl+Q as desktop programs exit, Ctrl+X as this program always did; a
     // text field with the focus takes Ctrl+X as Cut.
     exitAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_X)});
+}
+
+// Edit: Undo and Redo name the step they take back or do again.
+void MainWindow::BuildEditMenu() {
+    editMenu_ = new QMenu("&Edit", this);
+    editMenu_->setObjectName("editMenu");
+    menuBar()->insertMenu(runMenu_->menuAction(), editMenu_);
+    undoAction_ = editMenu_->addAction("Undo", editor_, &ProjectEditor::Undo);
+    undoAction_->setObjectName("undoAction");
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = editMenu_->addAction("Redo", editor_, &ProjectEditor::Redo);
+    redoAction_->setObjectName("redoAction");
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QUndoStack* stack = editor_->undoStack();
+    const auto update = [this, stack] {
+        const QString undo = stack->undoText(), redo = stack->redoText();
+        undoAction_->setText(undo.isEmpty() ? "Undo" : "Undo " + undo);
+        redoAction_->setText(redo.isEmpty() ? "Redo" : "Redo " + redo);
+        // Typing not yet a step can be undone too.
+        undoAction_->setEnabled(stack->canUndo() || editor_->HasPendingTyping());
+        redoAction_->setEnabled(stack->canRedo());
+    };
+    connect(stack, &QUndoStack::indexChanged, this, update);
+    connect(stack, &QUndoStack::cleanChanged, this, update);
+    connect(editor_, &ProjectEditor::edited, this, update);
+    update();
+}
+
+void MainWindow::SyncModified() {
+    document_->SetModified(!editor_->undoStack()->isClean() || editor_->HasPendingTyping());
 }
 
 void MainWindow::BuildRunMenu() {
@@ -304,6 +343,7 @@ void MainWindow::NewProject() {
         RebuildHistoryMenu();
     }
     document_->SetFileName(kNoName);
+    editor_->ResetUndo();
     document_->SetModified(false);
     if (scaleDialog_) scaleDialog_->ClearScales();
     SetCaption();
@@ -330,6 +370,8 @@ void MainWindow::OpenProject(const QString& chosen) {
     if (scaleDialog_) scaleDialog_->ClearScales();
     SetCaption();
     editor_->ShowProjectTab();
+    editor_->ResetUndo();
+    document_->SetModified(false);
     EnableProjectCommands(true);
 }
 
@@ -341,12 +383,15 @@ void MainWindow::OpenHistoryItem(int k) {
 
 void MainWindow::SaveProject() {
     if (document_->IsUnnamed()) ReportError("Please choose a file name: use Save as.");
+    editor_->CommitPendingEdits();
     editor_->FormToModel(false);
     WriteProjectFile(FromQ(document_->FileName()), document_->Typed());
+    editor_->undoStack()->setClean();
     document_->SetModified(false);
 }
 
 void MainWindow::SaveProjectAs(const QString& chosen) {
+    editor_->CommitPendingEdits();
     editor_->FormToModel(false);
     const QString fileName = AddDatExtension(chosen);
     WriteProjectFile(FromQ(fileName), document_->Typed());
@@ -356,6 +401,7 @@ void MainWindow::SaveProjectAs(const QString& chosen) {
         RebuildHistoryMenu();
     }
     document_->SetFileName(fileName);
+    editor_->undoStack()->setClean();
     document_->SetModified(false);
     SetCaption();
 }
@@ -384,7 +430,7 @@ void MainWindow::SaveReport(const QString& chosen) {
 }
 
 bool MainWindow::MaybeSaveChanges() {
-    editor_->CommitGridEdits();
+    editor_->CommitPendingEdits();
     if (!document_->IsModified()) return true;
     QMessageBox box(this);
     box.setObjectName("unsavedChangesBox");
@@ -476,7 +522,6 @@ void MainWindow::ImportLandXml(const QString& fileName) {
         });
         if (dialog.exec() != QDialog::Accepted || !dialog.CanImport()) return;
         editor_->ShowImportedProfile(dialog.Imported());
-        document_->SetModified(true);
     });
 }
 

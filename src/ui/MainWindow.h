@@ -150,6 +150,9 @@ protected:
 private:
     void BuildFileMenu();
     void BuildRunMenu();
+    void BuildEditMenu();
+    // The unsaved-changes mark: steps since the saved state, or typing not yet a step.
+    void SyncModified();
     void BuildGraphicsMenu();
     void BuildHelpMenu();
 
@@ -203,6 +206,9 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* historySeparator_ = nullptr;  // the separator that precedes "E&xit"
     std::vector<QAction*> historyItems_;    // recent files and their closing separator
+    QMenu* editMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* runPavementAction_ = nullptr;
     QAction* runFlatBridgeAction_ = nullptr;
 

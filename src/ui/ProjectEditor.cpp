@@ -15,7 +15,10 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTableWidgetItem>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -37,6 +40,7 @@ namespace {
 using C = FormControl;
 
 constexpr int kFieldWidth = 10;  // FormatTrimmed width of every shown value
+constexpr int kUndoLimit = 500;  // steps kept for undo
 
 // The option groups of the "Project" and "Options" tabs: each button sets its
 // group's option code, the first button the lowest code.
@@ -162,7 +166,9 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
         connect(grid, &QTableWidget::cellEntered, this, [this, grid](int, int col) { ShowColumnHint(grid, col); });
         connect(grid, &QTableWidget::currentCellChanged, this,
                 [this, grid](int, int col, int, int) { ShowColumnHint(grid, col); });
-        connect(grid, &ProjectGrid::edited, this, &ProjectEditor::edited);
+        connect(grid, &ProjectGrid::edited, this, [this, grid](QTableWidgetItem* item) {
+            CommitStep(grid->ColumnCaption(item->column()), grid, item->row(), item->column());
+        });
         connect(grid, &QTableWidget::itemChanged, this,
                 [this, control = def.control](QTableWidgetItem* item) { ShowPlainStation(control, item); });
         controls_[Index(def.control)] = grid;
@@ -184,7 +190,8 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     inletPicker_->setPlaceholderText("(choose a type for the current row)");
     inletPicker_->setMinimumContentsLength(44);
     connect(inletPicker_, &QComboBox::activated, this, &ProjectEditor::onInletPicked);
-    connect(inletPicker_, &QComboBox::activated, this, &ProjectEditor::edited);
+    connect(inletPicker_, &QComboBox::activated, this,
+            [this] { CommitStep("Pick Inlet ID", inletTypeGrid(), inletTypeGrid()->currentRow(), 1); });
     auto* picker = new QWidget(this);
     auto* pickerLayout = new QHBoxLayout(picker);
     pickerLayout->setContentsMargins(0, 0, 0, 0);
@@ -227,6 +234,14 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     UpDateForm();
     ShowProjectTab();
     SetInputTips();
+
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setObjectName("undoStack");
+    // A step holds the whole form twice: the oldest steps go beyond this many.
+    undoStack_->setUndoLimit(kUndoLimit);
+    current_ = std::make_unique<EditorState>(CaptureState());
+    // The window's Undo and Redo keys win over a field's own.
+    qApp->installEventFilter(this);
 }
 
 // Every input says what it is: its help topic as a tooltip, and in the status
@@ -253,7 +268,13 @@ void ProjectEditor::SetInputTips() {
     }
 }
 
-ProjectEditor::~ProjectEditor() = default;
+ProjectEditor::~ProjectEditor() {
+    // Controls taken down with the editor may still report a lost focus:
+    // no step is taken from them.
+    qApp->removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    current_.reset();
+}
 
 QLineEdit* ProjectEditor::edit(FormControl control) const {
     return IsGrid(control) ? nullptr : static_cast<QLineEdit*>(controls_[Index(control)]);
@@ -281,7 +302,11 @@ void ProjectEditor::AddEditRow(QFormLayout* form, FormControl control, QWidget* 
     unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("mm/hr") + 4);
     fieldLayout->addWidget(ed, 1);
     fieldLayout->addWidget(unit);
-    connect(ed, &QLineEdit::textEdited, this, &ProjectEditor::edited);
+    connect(ed, &QLineEdit::textEdited, this, [this, ed] {
+        pendingEdit_ = ed;
+        emit edited();
+    });
+    connect(ed, &QLineEdit::editingFinished, this, [this, ed] { CommitStep(CaptionOf(ed), ed); });
     label->setBuddy(ed);
     form->addRow(label, field);
     controls_[Index(control)] = ed;
@@ -312,7 +337,8 @@ QWidget* ProjectEditor::BuildOptionGroup(std::size_t g, QWidget* parent) {
             if (checked) onUnitOptionChanged(id);
         });
     } else {
-        connect(optionGroups_[g], &QButtonGroup::idClicked, this, &ProjectEditor::edited);
+        connect(optionGroups_[g], &QButtonGroup::idClicked, this,
+                [this, g](int id) { CommitStep(CaptionOf(optionGroups_[g]->button(id)), optionGroups_[g]->button(id)); });
     }
     boxLayout->addStretch(1);
     return box;
@@ -325,7 +351,11 @@ QWidget* ProjectEditor::BuildProjectTab() {
     projectEdit_ = new QLineEdit(page);
     projectEdit_->setObjectName("projectEdit");
     projectEdit_->setProperty("helpKeyword", "HTML/MH2900.html");
-    connect(projectEdit_, &QLineEdit::textEdited, this, &ProjectEditor::edited);
+    connect(projectEdit_, &QLineEdit::textEdited, this, [this] {
+        pendingEdit_ = projectEdit_;
+        emit edited();
+    });
+    connect(projectEdit_, &QLineEdit::editingFinished, this, [this] { CommitStep(CaptionOf(projectEdit_), projectEdit_); });
     top->addWidget(new QLabel("Project:", page));
     top->addWidget(projectEdit_, 1);
     layout->addLayout(top);
@@ -342,6 +372,7 @@ QWidget* ProjectEditor::BuildProjectTab() {
     auto* button = new QPushButton("&Update Form", page);
     button->setObjectName("updateFormButton");
     button->setDefault(true);
+    updateFormButton_ = button;
     connect(button, &QPushButton::clicked, this, &ProjectEditor::onUpdateForm);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -485,6 +516,7 @@ void ProjectEditor::SetOptionButtons(const Project& p) {
 
 void ProjectEditor::UpDateForm() {
     const Project& p = document_.Typed();
+    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) shownOptions_[g] = p.*kOptionGroups[g].code;
     const int rm = p.RunoffMethod;
     setTabVisible(indexOf(optionsTab_), rm == 2);
     setTabVisible(indexOf(superElevationTab_), p.CrossSlopeOption == kCrossSlopeVaried);
@@ -521,11 +553,14 @@ void ProjectEditor::UpDateForm() {
 void ProjectEditor::onUpdateForm() {
     ReadOptions(document_.Typed(), false);
     UpDateForm();
+    CommitStep("Update Form", updateFormButton_);
 }
 
 void ProjectEditor::onTabChanged() {
     if (inTabChange_) return;
     inTabChange_ = true;
+    // Typing in the tab just left is a step of its own.
+    CommitPendingEdits();
     if (lastTab_ == projectTab_) {
         ReadOptions(document_.Typed(), false);
         UpDateForm();
@@ -536,6 +571,9 @@ void ProjectEditor::onTabChanged() {
     onTabEntered(currentWidget());
     lastTab_ = currentWidget();
     inTabChange_ = false;
+    // Updating and sizing the grids on a tab change is no edit: the next
+    // step starts from the form as it now shows.
+    if (current_ && !restoring_) *current_ = CaptureState();
 }
 
 void ProjectEditor::onTabEntered(QWidget* tab) {
@@ -709,8 +747,8 @@ void ProjectEditor::ShowImportedProfile(const ImportedProfile& profile) {
         const std::span<const FormField> run = RunOf(fields, k);
         if (control == C::ProfileGrid) WriteGrid(ListOf(control), run, p);
     }
+    CommitStep("Import Profile from LandXML", profileGrid());
     setCurrentWidget(profileTab_);
-    emit edited();
 }
 
 void ProjectEditor::WriteGrid(const FormList& list, std::span<const FormField> columns, const Project& p) {
@@ -796,7 +834,10 @@ void ProjectEditor::RunRowCommand(FormControl control, RowCommand command) {
     if (partner) SyncTcStations();
     if (countEdit && n >= 0 && delta != 0)
         countEdit->setText(QString::number(std::clamp<long>(n + delta, 0, list.capacity)));
-    emit edited();
+    static constexpr std::array<const char*, 3> kCaptions = {"Insert row", "Delete row", "Add new row"};
+    QString caption = kCaptions[static_cast<std::size_t>(command)];
+    if (control == C::TcGrid) caption.replace(" row", " Row");
+    CommitStep(caption, g, g->currentRow(), std::max(g->currentColumn(), 1));
 }
 
 // A station typed in the plus form ("25+00") shows, once in its cell, as the
@@ -810,7 +851,12 @@ void ProjectEditor::ShowPlainStation(FormControl control, QTableWidgetItem* item
     });
     if (!station) return;
     const std::string plain = PlainStationText(FromQ(item->text()));
-    if (!plain.empty()) item->setText(ToQ(plain));
+    if (plain.empty()) return;
+    // The plain number belongs to the step of the cell typed.
+    const bool amending = amendingStep_;
+    amendingStep_ = true;
+    item->setText(ToQ(plain));
+    amendingStep_ = amending;
 }
 
 // The Tc grid's numbering column shows the station of each division.
@@ -893,14 +939,16 @@ void ProjectEditor::onUnitOptionChanged(int unitOption) {
                 }
             }
         }
-        emit edited();
     }
+    const bool userChange = !settingUnitOption_ && unitOption != unitOption_;
     unitOption_ = unitOption;
     // The units follow the button at once; the project takes the option when
     // the form is updated.
     auto options = std::make_unique<Project>(document_.Typed());
     options->UnitOption = static_cast<std::uint8_t>(unitOption);
     ShowUnits(*options);
+    // The choice and its conversion are one step.
+    if (userChange) CommitStep(CaptionOf(unitGroup_->button(unitOption)), unitGroup_->button(unitOption));
 }
 
 ProjectEditor::UnitConversionAnswer ProjectEditor::AskUnitConversion(bool toMetric) {
@@ -1009,6 +1057,183 @@ void ProjectEditor::SetFormValues(const FormState& form) {
         }
     }
     SyncTcStations();
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+namespace {
+
+// One step: the whole form before and after it. The first redo is the edit
+// itself, already on screen.
+class FormStep : public QUndoCommand {
+public:
+    FormStep(ProjectEditor& editor, const QString& text, ProjectEditor::EditorState before,
+             ProjectEditor::EditorState after, ProjectEditor::StepPlace place)
+        : QUndoCommand(text), editor_(editor), before_(std::move(before)), after_(std::move(after)),
+          place_(std::move(place)) {}
+    void undo() override { editor_.RestoreStep(before_, place_); }
+    void redo() override {
+        if (done_) editor_.RestoreStep(after_, place_);
+        done_ = true;
+    }
+    // A change the program makes to what was just typed (a station shown as
+    // its plain number) belongs to the same step.
+    void Amend(ProjectEditor::EditorState after) { after_ = std::move(after); }
+
+private:
+    ProjectEditor& editor_;
+    ProjectEditor::EditorState before_, after_;
+    ProjectEditor::StepPlace place_;
+    bool done_ = false;
+};
+
+QString WithoutColon(QString text) {
+    text.remove('&');
+    text = text.trimmed();
+    if (text.endsWith(':')) text.chop(1);
+    return text;
+}
+
+bool IsUndoRedoKey(const QKeyEvent* e) {
+    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    return e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+           (e->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+           (e->key() == Qt::Key_Y && mods == Qt::ControlModifier);
+}
+
+}  // namespace
+
+ProjectEditor::EditorState ProjectEditor::CaptureState() const {
+    EditorState s;
+    s.description = FromQ(projectEdit_->text());
+    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) s.buttons[g] = optionGroups_[g]->checkedId();
+    s.shown = shownOptions_;
+    s.form = FormValues();
+    return s;
+}
+
+QString ProjectEditor::CaptionOf(QWidget* control) const {
+    if (!control) return {};
+    if (control == projectEdit_) return "Project";
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i] == control && labels_[i]) return WithoutColon(labels_[i]->text());
+    if (qobject_cast<QRadioButton*>(control))
+        if (auto* box = qobject_cast<QGroupBox*>(control->parentWidget())) return WithoutColon(box->title());
+    return WithoutColon(control->objectName());
+}
+
+ProjectEditor::StepPlace ProjectEditor::PlaceOf(QWidget* where, int row, int col) const {
+    StepPlace place;
+    place.tab = currentIndex();
+    if (!where) return place;
+    place.control = where->objectName();
+    place.row = row;
+    place.col = col;
+    for (int i = 0; i < count(); ++i)
+        if (widget(i) == where || widget(i)->isAncestorOf(where)) place.tab = i;
+    return place;
+}
+
+void ProjectEditor::CommitStep(const QString& text, QWidget* where, int row, int col) {
+    if (restoring_ || !current_) return;
+    if (pendingEdit_ && pendingEdit_ != where) {
+        // Typing not yet taken goes first, as its own step.
+        QLineEdit* typed = pendingEdit_;
+        pendingEdit_ = nullptr;
+        CommitStep(CaptionOf(typed), typed);
+    }
+    if (where == pendingEdit_) pendingEdit_ = nullptr;
+    EditorState now = CaptureState();
+    if (now == *current_) {
+        emit edited();
+        return;
+    }
+    const int top = undoStack_->index() - 1;
+    if (amendingStep_ && top >= 0 && top == undoStack_->count() - 1) {
+        // The command on top is one of ours: the stack holds no other.
+        auto* step = static_cast<FormStep*>(const_cast<QUndoCommand*>(undoStack_->command(top)));
+        step->Amend(now);
+    } else {
+        undoStack_->push(new FormStep(*this, text, *current_, now, PlaceOf(where, row, col)));
+    }
+    *current_ = std::move(now);
+    emit edited();
+}
+
+void ProjectEditor::RestoreStep(const EditorState& state, const StepPlace& place) {
+    const bool wasRestoring = restoring_, wasInTabChange = inTabChange_;
+    restoring_ = true;
+    inTabChange_ = true;
+    pendingEdit_ = nullptr;
+    // The options the form was shown for, then the buttons as they were.
+    Project& p = document_.Typed();
+    for (std::size_t g = 0; g < kOptionGroups.size(); ++g)
+        p.*kOptionGroups[g].code = static_cast<std::uint8_t>(state.shown[g]);
+    p.ProjectDescription = state.description;
+    UpDateForm();
+    const bool settingUnits = settingUnitOption_;
+    settingUnitOption_ = true;
+    for (std::size_t g = 0; g < kOptionGroups.size(); ++g)
+        if (QAbstractButton* b = optionGroups_[g]->button(state.buttons[g])) b->setChecked(true);
+    settingUnitOption_ = settingUnits;
+    unitOption_ = std::max(unitGroup_->checkedId(), 0);
+    if (unitOption_ != state.shown[4]) {
+        auto options = std::make_unique<Project>(p);
+        options->UnitOption = static_cast<std::uint8_t>(unitOption_);
+        ShowUnits(*options);
+    }
+    projectEdit_->setText(ToQ(state.description));
+    SetFormValues(state.form);
+
+    if (place.tab >= 0 && place.tab < count() && isTabVisible(place.tab)) setCurrentIndex(place.tab);
+    lastTab_ = currentWidget();
+    if (QWidget* w = place.control.isEmpty() ? nullptr : findChild<QWidget*>(place.control)) {
+        if (auto* g = qobject_cast<ProjectGrid*>(w)) {
+            if (place.row >= 0 && place.row < g->rowCount() && place.col >= 0 && place.col < g->ColCount())
+                g->setCurrentCell(place.row, place.col);
+        }
+        if (w->isVisibleTo(this)) w->setFocus();
+    }
+    *current_ = state;
+    inTabChange_ = wasInTabChange;
+    restoring_ = wasRestoring;
+    emit edited();
+}
+
+void ProjectEditor::CommitPendingEdits() {
+    CommitGridEdits();
+    if (QLineEdit* typed = pendingEdit_) CommitStep(CaptionOf(typed), typed);
+}
+
+void ProjectEditor::ResetUndo() {
+    pendingEdit_ = nullptr;
+    undoStack_->clear();
+    *current_ = CaptureState();
+    emit edited();
+}
+
+void ProjectEditor::Undo() {
+    CommitPendingEdits();
+    undoStack_->undo();
+}
+
+void ProjectEditor::Redo() {
+    CommitPendingEdits();
+    undoStack_->redo();
+}
+
+bool ProjectEditor::eventFilter(QObject* watched, QEvent* event) {
+    // A field (or a cell being typed) would take Ctrl+Z as its own undo: the
+    // key goes to the window's Undo instead, which first takes the typing as
+    // its step.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && isAncestorOf(field) && IsUndoRedoKey(static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QTabWidget::eventFilter(watched, event);
 }
 
 }  // namespace vorla

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidgetItem;
+class QUndoStack;
 
 namespace vorla {
 
@@ -89,14 +90,46 @@ public:
     enum class RowCommand { Insert, Delete, Add };
     void RunRowCommand(FormControl grid, RowCommand command);
 
+    // Undo and redo. A step holds the whole form before and after one edit
+    // (a field's typing, a cell, a choice, a row command, Update Form, an
+    // import, a unit conversion) with the tab and the control it was made in.
+    struct EditorState {
+        std::string description;
+        std::array<int, 7> buttons{};  // the checked code of each option group (-1: none)
+        std::array<int, 7> shown{};    // the option codes the form was last updated for
+        FormState form;
+        bool operator==(const EditorState&) const = default;
+    };
+    struct StepPlace {
+        int tab = -1;
+        QString control;  // object name of the edit, button or grid
+        int row = -1, col = -1;
+    };
+    QUndoStack* undoStack() const { return undoStack_; }
+    EditorState CaptureState() const;
+    // Puts a step's form back; adds no step.
+    void RestoreStep(const EditorState& state, const StepPlace& place);
+    // Takes what is being typed in a field or a cell as its own step.
+    void CommitPendingEdits();
+    // A field holds typing that is not a step yet.
+    bool HasPendingTyping() const { return pendingEdit_ != nullptr; }
+    // Forgets every step: undo starts from the form as it is now.
+    void ResetUndo();
+    void Undo();
+    void Redo();
+
 public slots:
     void onUpdateForm();            // "&Update Form"
     void onInletPicked(int index);  // "Pick Inlet ID:"
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The long hint of the control or grid column under the mouse.
     void hintChanged(const QString& text);
-    // The user changed an input (typing, an option button, a row command).
+    // The user changed an input (typing, an option button, a row command), or
+    // a step was undone or redone.
     void edited();
 
 private:
@@ -137,7 +170,20 @@ private:
     // Forgets the unrounded values behind converted texts.
     void ClearExactValues();
 
+    // Pushes a step from the last state to the form as it is now, unless
+    // nothing changed; `where` is the control the step was made in.
+    void CommitStep(const QString& text, QWidget* where, int row = -1, int col = -1);
+    QString CaptionOf(QWidget* control) const;
+    StepPlace PlaceOf(QWidget* where, int row, int col) const;
+
     ProjectDocument& document_;
+    QUndoStack* undoStack_ = nullptr;
+    std::unique_ptr<EditorState> current_;   // the form as the last step left it
+    QLineEdit* pendingEdit_ = nullptr;       // a field typed in since its last step
+    bool restoring_ = false;
+    bool amendingStep_ = false;              // a change that completes the step just pushed
+    std::array<int, 7> shownOptions_{};
+    QWidget* updateFormButton_ = nullptr;
 
     std::array<QWidget*, kFormControlCount> controls_{};
     std::array<QLabel*, kFormControlCount> labels_{};

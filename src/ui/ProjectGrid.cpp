@@ -6,8 +6,8 @@ namespace vorla {
 
 ProjectGrid::ProjectGrid(int fixedRows, int colCount, QWidget* parent, int maxDataRows)
     : QTableWidget(0, colCount, parent), fixedRows_(fixedRows), maxDataRows_(maxDataRows) {
-    connect(this, &QTableWidget::itemChanged, this, [this] {
-        if (!updating_) emit edited();
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!updating_) emit edited(item);
     });
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -99,6 +99,12 @@ void ProjectGrid::SetUnits(const QStringList& units) {
 QString ProjectGrid::HeadingText(int col) const {
     const QTableWidgetItem* it = horizontalHeaderItem(col);
     return it ? it->text() : QString();
+}
+
+QString ProjectGrid::ColumnCaption(int col) const {
+    QString text = Heading(col);
+    if (fixedRows_ > 1 && col < second_.size() && !second_[col].isEmpty()) text += " " + second_[col];
+    return text.trimmed();
 }
 
 QString ProjectGrid::Heading(int col) const {

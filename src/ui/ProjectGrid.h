@@ -41,6 +41,9 @@ public:
     void SetUnits(const QStringList& units);
     // The heading as shown, units included, rows joined by a new line.
     QString HeadingText(int col) const;
+    // The column's caption without its unit, heading rows joined by a space
+    // ("Pavement Width").
+    QString ColumnCaption(int col) const;
 
     // Column 0 of every data row := 1, 2, ...
     void Renumber();
@@ -61,7 +64,7 @@ public:
 
 signals:
     // The user changed a cell (changes made through the functions above do not count).
-    void edited();
+    void edited(QTableWidgetItem* item);
 
 private:
     // Marks changes made by the program, which are not the user's edits.
