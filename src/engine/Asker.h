@@ -54,6 +54,12 @@ public:
     virtual bool AskSumpResults(const SumpResultsQuestion& q) = 0;
     virtual void ShowError(const std::string& message) = 0;    // error box, OK button
     virtual void ShowWarning(const std::string& message) = 0;  // warning box, OK button
+    // A warning box about one station (in the run's length units); the box
+    // itself shows only the message.
+    virtual void ShowStationWarning(const std::string& message, double station) {
+        (void)station;
+        ShowWarning(message);
+    }
 };
 
 }  // namespace vorla

@@ -168,7 +168,7 @@ void Side::Run() {
                     xT = up;
                     jumpMet_ = true;
                 } else {
-                    if (opt_.asker) opt_.asker->ShowWarning(JumpWarning(down));
+                    if (opt_.asker) opt_.asker->ShowStationWarning(JumpWarning(down), down);
                     xT = down;
                 }
                 RecordJump(xT, beyond);

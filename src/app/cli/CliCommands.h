@@ -1,7 +1,13 @@
 // vorla-cli: each family of commands registers its subcommands here.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <CLI/CLI.hpp>
+
+#include "design/DesignService.h"
 
 namespace vorla::cli {
 
@@ -27,6 +33,18 @@ void RegisterVerifyCommands(CLI::App& app, int& status);    // verify
 CLI::Validator StationArgument();
 // The value of a STATION argument that StationArgument accepted.
 double StationValue(const std::string& text);
+
+// Designs a project as read from its file, the questions answered from the
+// answers file `answers` (none: a question is an error asking for one). Boxes
+// shown go to standard error; the run's error is raised as vorla::Error; an
+// aborted run writes "Run aborted" and gives no result.
+std::optional<DesignResult> DesignInputs(const Project& input, int runCase, const std::string& answers,
+                                         const std::optional<std::string>& timeStamp = std::nullopt);
+// Reads a project file, then as DesignInputs.
+std::optional<DesignResult> DesignFile(const std::string& file, int runCase, const std::string& answers,
+                                       const std::optional<std::string>& timeStamp = std::nullopt);
+// The texts of the warning boxes a run showed.
+std::vector<std::string> WarningTexts(const DesignResult& result);
 
 // Runs vorla-cli on argv; returns the exit status. Errors of the system go to
 // `err` alone; reports and results to `out`.

@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "app/cli/CliCommands.h"
-#include "engine/Asker.h"
-#include "engine/RunDesign.h"
-#include "engine/ScriptedAsker.h"
 #include "graphics/Plots.h"
 #include "model/Error.h"
 #include "model/Format.h"
@@ -25,20 +22,7 @@ namespace vorla::cli {
 
 namespace {
 
-constexpr const char* kPdfNeedsAnswers =
-    "This run asks questions: give their answers with --answers ANSWERS.json";
 constexpr double kReportMargin = -1;  // two line heights, as "Print Results" prints
-
-// Answers no question; warnings go to standard error as they come.
-class PdfAsker : public Asker {
-public:
-    StationAnswer AskStation(const StationQuestion&) override { ReportError(kPdfNeedsAnswers); }
-    bool AskSatisfied(const SatisfiedQuestion&) override { ReportError(kPdfNeedsAnswers); }
-    bool AskFinish(const FinishQuestion&) override { ReportError(kPdfNeedsAnswers); }
-    bool AskSumpResults(const SumpResultsQuestion&) override { ReportError(kPdfNeedsAnswers); }
-    void ShowError(const std::string& message) override { std::cerr << message << "\n"; }
-    void ShowWarning(const std::string& message) override { std::cerr << message << "\n"; }
-};
 
 struct PdfOptions {
     std::string file, out, answers, paper = "letter", timeStamp;
@@ -78,37 +62,27 @@ std::unique_ptr<TlmfImage> PlotPage(const Project& source, PlotKind kind,
 int RunPdf(const PdfOptions& o, bool hasTimeStamp) {
     auto input = std::make_unique<Project>();
     ReadProjectFile(o.file, *input);
-    ConvertForRun(*input);
-    auto run = std::make_unique<Project>(*input);
-    const int runCase = o.flatBridge ? kRunFlatBridge : kRunPavement;
-    if (o.answers.empty()) {
-        PdfAsker asker;
-        RunDesign(*run, runCase, asker);
-    } else {
-        ScriptedAsker asker = ScriptedAsker::FromFile(o.answers, &std::cerr);
-        RunDesign(*run, runCase, asker);
-    }
-    if (run->RunError != 0) {
-        std::cerr << "Run aborted\n";
-        return kExitAborted;
-    }
-
     const std::string stamp = hasTimeStamp ? o.timeStamp : CurrentTimeStamp();
+    const auto run = DesignInputs(*input, o.flatBridge ? kRunFlatBridge : kRunPavement, o.answers, stamp);
+    if (!run) return kExitAborted;
+
     const std::filesystem::path path = std::filesystem::absolute(o.file).lexically_normal();
     const std::string title = path.string();
     const PaperSize paper = o.paper == "a4" ? kA4Paper : kLetterPaper;
 
     const PrinterPage portrait = PageOfPaper(paper, false);
     std::vector<std::unique_ptr<TlmfImage>> pages = BuildTextPages(
-        WriteReport(*run, stamp), title, kReportMargin, stamp, portrait, PrintTextMetrics());
+        run->reportLines, title, kReportMargin, stamp, portrait, PrintTextMetrics());
     std::vector<PdfPage> pdf;
     for (const auto& page : pages) pdf.push_back({page.get(), paper.WidthPoints, paper.HeightPoints});
 
     if (o.plots) {
         const PrinterPage landscape = PageOfPaper(paper, true);
         const PaperSize sheet = OrientedPaper(paper, true);
+        // The input plot shows the project as read, converted for a run.
+        ConvertForRun(*input);
         for (const PlotKind& kind : kPlotKinds) {
-            const Project& source = kind.Code == kPlotInput ? *input : *run;
+            const Project& source = kind.Code == kPlotInput ? *input : *run->project;
             pages.push_back(PlotPage(source, kind, path.filename().string(), stamp, landscape));
             pdf.push_back({pages.back().get(), sheet.WidthPoints, sheet.HeightPoints});
         }

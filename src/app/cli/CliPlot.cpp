@@ -4,11 +4,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/cli/CliCommands.h"
-#include "engine/Asker.h"
-#include "engine/RunDesign.h"
-#include "engine/ScriptedAsker.h"
 #include "graphics/DxfScript.h"
 #include "graphics/Plots.h"
 #include "graphics/SvgCanvas.h"
@@ -21,20 +19,6 @@ namespace vorla::cli {
 namespace {
 
 constexpr int kSvgWidth = 1000;  // pixels of the SVG picture; its height follows the plot
-
-constexpr const char* kPlotNeedsAnswers =
-    "This run asks questions: give their answers with --answers ANSWERS.json";
-
-// Answers no question; warnings go to standard error as they come.
-class PlotAsker : public Asker {
-public:
-    StationAnswer AskStation(const StationQuestion&) override { ReportError(kPlotNeedsAnswers); }
-    bool AskSatisfied(const SatisfiedQuestion&) override { ReportError(kPlotNeedsAnswers); }
-    bool AskFinish(const FinishQuestion&) override { ReportError(kPlotNeedsAnswers); }
-    bool AskSumpResults(const SumpResultsQuestion&) override { ReportError(kPlotNeedsAnswers); }
-    void ShowError(const std::string& message) override { std::cerr << message << "\n"; }
-    void ShowWarning(const std::string& message) override { std::cerr << message << "\n"; }
-};
 
 struct PlotOptions {
     std::string file, kind, answers, script, dxf, svg;
@@ -53,24 +37,18 @@ std::string Line(const char* caption, double value) {
 }
 
 int RunPlot(const PlotOptions& o) {
-    Project p;
-    ReadProjectFile(o.file, p);
-    ConvertForRun(p);
     const int kind = KindCode(o.kind);
-    if (kind != kPlotInput) {
-        const int runCase = o.flatBridge ? kRunFlatBridge : kRunPavement;
-        if (o.answers.empty()) {
-            PlotAsker asker;
-            RunDesign(p, runCase, asker);
-        } else {
-            ScriptedAsker asker = ScriptedAsker::FromFile(o.answers, &std::cerr);
-            RunDesign(p, runCase, asker);
-        }
-        if (p.RunError != 0) {
-            std::cerr << "Run aborted\n";
-            return kExitAborted;
-        }
+    std::unique_ptr<Project> designed;
+    if (kind == kPlotInput) {
+        designed = std::make_unique<Project>();
+        ReadProjectFile(o.file, *designed);
+        ConvertForRun(*designed);
+    } else {
+        auto run = DesignFile(o.file, o.flatBridge ? kRunFlatBridge : kRunPavement, o.answers);
+        if (!run) return kExitAborted;
+        designed = std::move(run->project);
     }
+    Project& p = *designed;
     GraphicsState graphics;
     TDrawing drawing(graphics);
     StartPicture(drawing);

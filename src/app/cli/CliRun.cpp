@@ -11,10 +11,7 @@
 
 #include "app/cli/CliCommands.h"
 #include "calc/Calculators.h"
-#include "engine/Asker.h"
 #include "engine/Engine.h"
-#include "engine/RunDesign.h"
-#include "engine/ScriptedAsker.h"
 #include "model/AtomicFile.h"
 #include "model/Error.h"
 #include "model/Format.h"
@@ -27,66 +24,6 @@
 namespace vorla::cli {
 
 namespace {
-
-constexpr const char* kNeedsAnswers =
-    "This run asks questions: give their answers with --answers ANSWERS.json";
-
-// The Asker of a run without an answers file: it answers no question, and
-// shows warnings on standard error as they come.
-class NoQuestionsAsker : public Asker {
-public:
-    StationAnswer AskStation(const StationQuestion&) override { ReportError(kNeedsAnswers); }
-    bool AskSatisfied(const SatisfiedQuestion&) override { ReportError(kNeedsAnswers); }
-    bool AskFinish(const FinishQuestion&) override { ReportError(kNeedsAnswers); }
-    bool AskSumpResults(const SumpResultsQuestion&) override { ReportError(kNeedsAnswers); }
-    void ShowError(const std::string& message) override { std::cerr << message << "\n"; }
-    void ShowWarning(const std::string& message) override { std::cerr << message << "\n"; }
-};
-
-// Passes every question on and keeps the texts of the warning boxes, which
-// the results JSON lists.
-class WarningKeeper : public Asker {
-public:
-    explicit WarningKeeper(Asker& inner) : inner_(inner) {}
-    StationAnswer AskStation(const StationQuestion& q) override { return inner_.AskStation(q); }
-    bool AskSatisfied(const SatisfiedQuestion& q) override { return inner_.AskSatisfied(q); }
-    bool AskFinish(const FinishQuestion& q) override { return inner_.AskFinish(q); }
-    bool AskSumpResults(const SumpResultsQuestion& q) override { return inner_.AskSumpResults(q); }
-    void ShowError(const std::string& message) override { inner_.ShowError(message); }
-    void ShowWarning(const std::string& message) override {
-        warnings.push_back(message);
-        inner_.ShowWarning(message);
-    }
-    std::vector<std::string> warnings;
-
-private:
-    Asker& inner_;
-};
-
-// The run of a project file: read, converted for a run, designed.
-struct FileRun {
-    Project project;
-    std::vector<std::string> warnings;  // texts of the warning boxes shown
-    bool aborted = false;
-};
-
-std::unique_ptr<FileRun> DesignFile(const std::string& file, int runCase,
-                                    const std::string& answers) {
-    auto run = std::make_unique<FileRun>();
-    ReadProjectFile(file, run->project);
-    ConvertForRun(run->project);
-    std::unique_ptr<Asker> inner;
-    if (answers.empty())
-        inner = std::make_unique<NoQuestionsAsker>();
-    else
-        inner = std::make_unique<ScriptedAsker>(ScriptedAsker::FromFile(answers, &std::cerr));
-    WarningKeeper asker(*inner);
-    RunDesign(run->project, runCase, asker);
-    run->warnings = asker.warnings;
-    run->aborted = run->project.RunError != 0;
-    if (run->aborted) std::cerr << "Run aborted\n";
-    return run;
-}
 
 // The results JSON; a computer-selected two-crest run also lists the spread
 // jumps its searches met.
@@ -119,19 +56,21 @@ void RegisterRun(CLI::App& app, int& status) {
     cmd->add_option("--csv", opt->csv, "Write the report's inlet table as CSV to this file");
     auto* ts = cmd->add_option("--time-stamp", opt->timeStamp, "Text after \"Time Stamp:\"");
     cmd->callback([opt, ts, &status] {
+        const std::optional<std::string> stamp =
+            ts->count() > 0 ? std::optional<std::string>(opt->timeStamp) : std::nullopt;
         const auto run = DesignFile(opt->file, opt->flatBridge ? kRunFlatBridge : kRunPavement,
-                                    opt->answers);
-        if (run->aborted) {
+                                    opt->answers, stamp);
+        if (!run) {
             status = kExitAborted;
             return;
         }
-        const std::string stamp = ts->count() > 0 ? opt->timeStamp : CurrentTimeStamp();
+        const Project& designed = *run->project;
         std::ostringstream report;
-        for (const std::string& line : WriteReport(run->project, stamp)) report << line << '\n';
+        for (const std::string& line : run->reportLines) report << line << '\n';
         if (!opt->json.empty()) {
-            WriteFileAtomically(opt->json, ResultsJsonText(run->project, run->warnings));
+            WriteFileAtomically(opt->json, ResultsJsonText(designed, WarningTexts(*run)));
         }
-        if (!opt->csv.empty()) WriteFileAtomically(opt->csv, InletTableCsv(InletTableOf(run->project)));
+        if (!opt->csv.empty()) WriteFileAtomically(opt->csv, InletTableCsv(InletTableOf(*run->project)));
         std::cout << report.str();
         std::cout.flush();
         status = kExitOk;
@@ -150,11 +89,11 @@ void RegisterSaveResults(CLI::App& app, int& status) {
     cmd->add_option("--answers", opt->answers, "Answers of the run's questions (JSON)");
     cmd->callback([opt, &status] {
         const auto run = DesignFile(opt->file, kRunPavement, opt->answers);
-        if (run->aborted) {
+        if (!run) {
             status = kExitAborted;
             return;
         }
-        SaveResultsAsInput(run->project, opt->out);
+        SaveResultsAsInput(*run->project, opt->out);
         status = kExitOk;
     });
 }
