@@ -442,8 +442,12 @@ void TGObjectR::AddToExtents(TDrawing& d) const {
 // ---------------------------------------------------------------- TLine
 
 TLine::TLine(TDrawing& drawing, double x1, double y1, double x2, double y2, int layer,
+             bool byLayerColor, bool byLayerStyle)
+    : TLine(drawing, kKindLine, x1, y1, x2, y2, layer, byLayerColor, byLayerStyle) {}
+
+TLine::TLine(TDrawing& drawing, int kind, double x1, double y1, double x2, double y2, int layer,
              bool byLayerColor, bool byLayerStyle) {
-    Init(drawing.State(), kKindLine, layer, byLayerColor, byLayerStyle);
+    Init(drawing.State(), kind, layer, byLayerColor, byLayerStyle);
     X = x1;
     Y = y1;
     X2 = x2;
@@ -748,18 +752,9 @@ void TVertAxis::WriteScriptEntity(std::ostream& out) const {
 // ---------------------------------------------------------------- TAxisLine
 
 TAxisLine::TAxisLine(TDrawing& drawing, double x1, double y1, double x2, double y2, bool isTick,
-                     int layer) {
-    Init(drawing.State(), kKindTick, layer, false, false);
+                     int layer)
+    : TLine(drawing, kKindTick, x1, y1, x2, y2, layer, false, false) {
     IsTick = isTick;
-    X = x1;
-    Y = y1;
-    X2 = x2;
-    Y2 = y2;
-    XMin = std::min(x1, x2);
-    XMax = std::max(x1, x2);
-    YMin = std::min(y1, y2);
-    YMax = std::max(y1, y2);
-    TLine::AddToExtents(drawing);
 }
 
 std::unique_ptr<TGObject> TAxisLine::TransformCopy(TDrawing& d, int layer, bool blc, bool bls,

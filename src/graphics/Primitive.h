@@ -152,6 +152,9 @@ public:
 
 protected:
     TLine() = default;  // for the axes, which set their own fields
+    // A line of another kind: the axis line and ticks of a turned axis.
+    TLine(TDrawing& drawing, int kind, double x1, double y1, double x2, double y2, int layer,
+          bool byLayerColor, bool byLayerStyle);
 };
 
 // One exported record of an axis: the axis line, a tick, or a text (a label
