@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs one vorla-cli over every validation project and every example and keeps
 # everything it writes (report, standard error, exit status, --json results,
-# --csv inlet table, the drainage calculator over a grid of stations), so that
-# two builds can be compared byte for byte:
+# --csv inlet table, the drainage and profile calculators over a grid of
+# stations, the saved results file, the three plots as SVG, DXF and CAD script,
+# and the printed report with its plots as text and page count, since the PDF
+# itself carries its creation date), so that two builds can be compared byte
+# for byte:
 #
 #   bench/collect_outputs.sh OLD/vorla-cli /tmp/out-old
 #   bench/collect_outputs.sh NEW/vorla-cli /tmp/out-new
@@ -34,6 +37,29 @@ one_case() {
      echo $? >"$o/status")
     (cd "$dir" && "$bin" drainage "$name.dat" "${stations[@]}" >"$o/drainage.txt" 2>&1
      echo $? >>"$o/drainage.txt")
+    (cd "$dir" && "$bin" profile "$name.dat" "${stations[@]}" >"$o/profile.txt" 2>&1
+     echo $? >>"$o/profile.txt")
+    # save-results designs the pavement case only; it takes the answers
+    local a answers=()
+    for a in "$@"; do [ "$a" = --flat-bridge ] || answers+=("$a"); done
+    (cd "$dir" && "$bin" save-results "$name.dat" "$o/saved.dat" "${answers[@]}" \
+        >"$o/saved.out" 2>&1
+     echo $? >>"$o/saved.out")
+    local kind
+    for kind in input profile spread; do
+        (cd "$dir" && "$bin" plot "$name.dat" --kind $kind --hscale 100 --vscale 5 "$@" \
+            --svg "$o/$kind.svg" --dxf "$o/$kind.dxf" --script "$o/$kind.scr" \
+            >"$o/$kind.out" 2>&1
+         echo $? >>"$o/$kind.out")
+    done
+    (cd "$dir" && "$bin" pdf "$name.dat" "$o/printed.pdf" --plots "$@" --time-stamp "$stamp" \
+        >"$o/printed.out" 2>&1
+     echo $? >>"$o/printed.out")
+    if [ -f "$o/printed.pdf" ]; then
+        pdftotext -layout "$o/printed.pdf" "$o/printed.txt"
+        pdfinfo "$o/printed.pdf" | grep '^Pages:' >>"$o/printed.out"
+        rm "$o/printed.pdf"
+    fi
     runs=$((runs + 1))
 }
 
