@@ -147,7 +147,10 @@ private:
     QWidget* BuildGridTab(ProjectGrid* grid, bool capitalRow, QWidget* extra = nullptr);
     QWidget* BuildInletInfoTab();
     QWidget* BuildOptionGroup(std::size_t group, QWidget* parent);
-    void AddEditRow(QFormLayout* form, FormControl control, QWidget* parent);
+    // The edits of a place on the tabs, in the order of the table.
+    void AddEditRows(QFormLayout* form, FormPlace place, QWidget* parent);
+    void AddEditRow(QFormLayout* form, const InputControl& row, QWidget* parent);
+    void ConnectStep(QWidget* control, const InputControl& row);
     void BuildHeadings();
     void SetInputTips();
     void ResetRowCounts();
