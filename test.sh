@@ -24,8 +24,11 @@ release_tests='^(RunCli\.(Examples|ReferenceProjects)|RandomRuns\..*)$'
   ctest --output-on-failure -j"$jobs" --no-tests=error -R "$release_tests")
 
 # Sanitizer build (clang, which also builds the fuzz targets); no desktop program.
+# Line tables are all the sanitizers' reports need, and cheaper to build than
+# full debugging information.
 scripts/build.sh build-san -DCMAKE_CXX_COMPILER=clang++ -DVORLA_SANITIZE=ON \
-  -DVORLA_GUI=OFF -DVORLA_FUZZ=ON -DVORLA_BENCH=OFF
+  -DVORLA_GUI=OFF -DVORLA_FUZZ=ON -DVORLA_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
 (cd build-san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$here/tests/lsan.supp" ctest --output-on-failure -j"$jobs")
 UBSAN_OPTIONS=print_stacktrace=1 scripts/fuzz-smoke.sh build-san
