@@ -11,7 +11,9 @@ jobs=$(nproc)
 # Every test must run here: a test that would skip fails instead.
 export VORLA_NO_SKIP=1
 
-scripts/build.sh build -DVORLA_GUI=ON
+# Line tables are all a failing test's backtrace needs; full debugging
+# information costs about a quarter of each compile (a test file: 5.4 s -g, 3.8 s -g1).
+scripts/build.sh build -DVORLA_GUI=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 (cd build && ctest --output-on-failure -j"$jobs")
 # Installed into a staging folder, the programs run from anywhere.
 scripts/check-install.sh build
