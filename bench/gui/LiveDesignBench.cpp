@@ -1,6 +1,6 @@
 // Live design as the user sees it, under a real X server: the main window
 // with the Output tab shown and the spread plot open at 1280 x 800. Each
-// round changes the design spread (8 and 6 ft in turn, or the values given)
+// round changes the design spread (6 and 8 ft in turn, or the values given)
 // and starts the live design at once (the pause after typing is left out),
 // then measures
 //   - the time from the change to the summary label painted with the result;
@@ -11,7 +11,9 @@
 //
 //   bench_LiveDesign [--rounds N] [--spreads A,B] PROJECT.dat...
 //
-// Prints one line per project: the median and the largest of each figure.
+// Prints one line per project: the median and the largest of each figure,
+// and for comparison the median time of the design alone (the design
+// service called on this thread, no window involved).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,9 +24,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
+#include "design/DesignService.h"
 #include "graphics/Plots.h"
+#include "model/ProjectFile.h"
+#include "ui/LiveDesigner.h"
 #include "ui/MainWindow.h"
 #include "ui/PlotWindow.h"
 #include "ui/ProjectEditor.h"
@@ -78,9 +84,11 @@ protected:
     }
 };
 
-// Paint events of the summary label end a measurement.
+// The first paint of the summary label with a new text ends a measurement.
 class PaintWatch : public QObject {
 public:
+    QLabel* label = nullptr;
+    QString before;  // the text before the change
     bool waiting = false;
     QElapsedTimer* clock = nullptr;
     double paintedAt = -1;
@@ -88,7 +96,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool r = QObject::eventFilter(watched, event);
-        if (waiting && event->type() == QEvent::Paint) {
+        if (waiting && event->type() == QEvent::Paint && label->text() != before) {
             paintedAt = clock->nsecsElapsed() / 1e6;
             waiting = false;
         }
@@ -118,7 +126,7 @@ void Settle(int ms) {
 int main(int argc, char** argv) {
     TimedApplication app(argc, argv);
     int rounds = 30;
-    QStringList spreads{"8", "6"};
+    QStringList spreads{"6", "8"};
     QStringList projects;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -132,8 +140,10 @@ int main(int argc, char** argv) {
     }
     ScaleAccepter accepter;
     app.installEventFilter(&accepter);
-    std::printf("%-40s %8s %10s %10s %10s %10s\n", "project", "rounds", "summary", "summary", "busy", "busy");
-    std::printf("%-40s %8s %10s %10s %10s %10s\n", "", "", "median ms", "max ms", "median ms", "max ms");
+    std::printf("%-36s %6s %10s %10s %10s %10s %10s\n", "project", "rounds", "summary", "summary", "busy", "busy",
+                "design");
+    std::printf("%-36s %6s %10s %10s %10s %10s %10s\n", "", "", "median ms", "max ms", "median ms", "max ms",
+                "median ms");
     for (const QString& project : projects) {
         QTemporaryDir folder;
         vorla::MainWindow w(folder.path());
@@ -153,12 +163,10 @@ int main(int argc, char** argv) {
         PaintWatch watch;
         QElapsedTimer clock;
         watch.clock = &clock;
+        watch.label = w.SummaryLabel();
         w.SummaryLabel()->installEventFilter(&watch);
         bool shown = false;
-        QObject::connect(&w, &vorla::MainWindow::liveDesignShown, &w, [&] {
-            shown = true;
-            watch.waiting = true;  // the next paint of the label shows the summary
-        });
+        QObject::connect(&w, &vorla::MainWindow::liveDesignShown, &w, [&] { shown = true; });
         std::vector<double> toSummary, busy;
         for (int r = 0; r < rounds; ++r) {
             shown = false;
@@ -167,6 +175,8 @@ int main(int argc, char** argv) {
             // The change, as the end of the pause starts it: from an event.
             QTimer::singleShot(0, &w, [&] {
                 clock.start();
+                watch.before = w.SummaryLabel()->text();
+                watch.waiting = true;
                 spread->setText(spreads[r % spreads.size()]);
                 w.StartLiveDesign();
             });
@@ -174,15 +184,32 @@ int main(int argc, char** argv) {
             Settle(150);  // the window idle again
             busy.push_back(app.StopRecording());
             if (watch.paintedAt < 0) {
-                std::fprintf(stderr, "%s: no summary shown\n", qPrintable(project));
+                std::fprintf(stderr, "%s: no summary shown (result %s, running %d, label %s)\n", qPrintable(project),
+                             shown ? "shown" : "not shown", w.Live()->Running(), qPrintable(w.SummaryLabel()->text()));
                 return 1;
             }
             toSummary.push_back(watch.paintedAt);
         }
         w.SummaryLabel()->removeEventFilter(&watch);
-        std::printf("%-40s %8d %10.2f %10.2f %10.2f %10.2f\n", qPrintable(QFileInfo(project).fileName()), rounds,
+        std::vector<double> design;
+        vorla::Project inputs;
+        vorla::ReadProjectFile(QFileInfo(project).absoluteFilePath().toStdString(), inputs);
+        for (int r = 0; r < rounds; ++r) {
+            vorla::DesignRequest request;
+            request.inputs = &inputs;
+            request.timeStamp = "2000-01-01 00:00:00";
+            QElapsedTimer t;
+            t.start();
+            const vorla::DesignResult result = vorla::DesignProject(request);
+            design.push_back(t.nsecsElapsed() / 1e6);
+            if (!result.Succeeded()) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(project), result.error.value_or("aborted").c_str());
+                return 1;
+            }
+        }
+        std::printf("%-36s %6d %10.2f %10.2f %10.2f %10.2f %10.2f\n", qPrintable(QFileInfo(project).fileName()), rounds,
                     Median(toSummary), *std::max_element(toSummary.begin(), toSummary.end()), Median(busy),
-                    *std::max_element(busy.begin(), busy.end()));
+                    *std::max_element(busy.begin(), busy.end()), Median(design));
         std::printf("  summary: %s\n", qPrintable(w.SummaryLabel()->text()));
         std::fflush(stdout);
         w.SetLiveDesign(false);

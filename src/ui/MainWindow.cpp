@@ -759,16 +759,23 @@ void MainWindow::ApplyLiveDesign(DesignResult&& result) {
         if (result.project) messages_->ShowWarnings(result.warnings, *result.project);
         return;
     }
+    // The summary is on screen first; the plot follows in an event of its
+    // own, so that no single step keeps the window busy for long.
     summaryLabel_->setText(DesignSummary(*result.project, result.warnings.size()));
+    if (summaryLabel_->isVisible()) summaryLabel_->repaint();
     messages_->ShowWarnings(result.warnings, *result.project);
     const QString text = ReportText(result.reportLines);
     document_->SetDesigned(std::move(result));
     ShowReportText(text);
-    RedrawResultsPlot();
+    ++plotRedraws_;
+    QTimer::singleShot(0, this, [this, redraw = plotRedraws_] {
+        if (redraw == plotRedraws_) RedrawResultsPlot();  // a later design redraws it itself
+    });
     emit liveDesignShown();
 }
 
 void MainWindow::ShowLiveFailure(const QString& message) {
+    ++plotRedraws_;  // a redraw still to come has nothing to draw
     document_->ClearDesigned();
     messages_->Clear();
     summaryLabel_->setText(message.section('\n', 0, 0));
@@ -1136,6 +1143,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!windowStateRestored_) {
         windowStateRestored_ = true;
         RestoreWindowState();
+        // The Messages panel starts low: a few lines below the tabs.
+        resizeDocks({messages_}, {messages_->PreferredHeight()}, Qt::Vertical);
     }
     QMainWindow::showEvent(event);
     if (splash_ && !splashTimerStarted_) {

@@ -231,6 +231,7 @@ private:
     double plotHScale_ = 0, plotVScale_ = 0, plotUnitFactor_ = 1;
     // The view of a results plot emptied by a failed live design.
     bool plotEmptied_ = false;
+    int plotRedraws_ = 0;  // the live designs that asked for a plot redraw
     ViewTransform emptiedMapping_;
     ProjectEditor* editor_ = nullptr;
     std::unique_ptr<QtAsker> asker_;

@@ -1,6 +1,7 @@
 #include "ui/MessagesPanel.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QFontDatabase>
 #include <QListWidget>
 
@@ -48,6 +49,12 @@ void MessagesPanel::ShowWarnings(const std::vector<DesignWarning>& warnings, con
 }
 
 void MessagesPanel::Clear() { list_->clear(); }
+
+int MessagesPanel::PreferredHeight() const {
+    constexpr int kLines = 4;
+    const int title = height() - list_->height();
+    return kLines * list_->fontMetrics().lineSpacing() + 2 * list_->frameWidth() + std::max(title, fontMetrics().height() + 6);
+}
 
 QStringList MessagesPanel::Lines() const {
     QStringList lines;

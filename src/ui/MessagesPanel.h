@@ -26,6 +26,8 @@ public:
     QListWidget* list() const { return list_; }
     // The panel's lines as shown.
     QStringList Lines() const;
+    // The panel's height with four lines of messages.
+    int PreferredHeight() const;
 
     // A warning's line: the station as the report prints it (11 wide),
     // two blanks, the text; blanks in place of a missing station.

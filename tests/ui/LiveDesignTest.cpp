@@ -273,11 +273,13 @@ void LiveDesignTest::warningsGoToTheMessagesPanel() {
 
     // Live: the same lines, no box, and the open plot redrawn in its view.
     const vorla::ViewTransform before = panel->Mapping();
+    const vorla::TDrawing* drawn = &panel->Drawing();
     f.w->Messages()->Clear();
     f.w->SetLiveDesign(true);
     f.w->StartLiveDesign();
     QTRY_COMPARE_WITH_TIMEOUT(f.w->Messages()->Lines(), expected, kWaitMs);
     QVERIFY(driver.messages.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(&panel->Drawing() != drawn, kWaitMs);
     QVERIFY(panel->Drawing().Count() > 100);
     QCOMPARE(panel->Mapping().OriginX, before.OriginX);
     QCOMPARE(panel->Mapping().WorldPerPixel, before.WorldPerPixel);
