@@ -814,6 +814,8 @@ void MainWindow::onTabChanged() {
 void MainWindow::RedrawResultsPlot() {
     const Project* designed = document_->Designed();
     if (!designed || !plotWindow_ || (plotKind_ != kPlotProfile && plotKind_ != kPlotSpread)) return;
+    // A closed plot window is drawn again by the next plot command.
+    if (!plotWindow_->isVisible()) return;
     GraphicPanel* panel = plotWindow_->Panel();
     const ViewTransform view = plotEmptied_ ? emptiedMapping_ : panel->Mapping();
     plotEmptied_ = false;
