@@ -59,3 +59,10 @@ if(VORLA_TESTS)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endif()
+
+# The live design benchmark: a desktop program, run under a real X server
+# (bench/gui/LiveDesignBench.cpp; docs/benchmarks.md).
+if(VORLA_BENCH AND NOT VORLA_SANITIZE)
+  add_executable(bench_LiveDesign ${CMAKE_SOURCE_DIR}/bench/gui/LiveDesignBench.cpp)
+  target_link_libraries(bench_LiveDesign PRIVATE vorla_ui)
+endif()
