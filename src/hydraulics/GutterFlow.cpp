@@ -115,8 +115,8 @@ double SpreadFromDischarge(double Q, double S, double Sx, double Sw, double Wg, 
     return T;
 }
 
-double GutterSpread(const Project& p, double Q, double S, double Sx, double Smin) {
-    return SpreadFromDischarge(Q, S, Sx, p.GutterCrossSlope, p.GutterWidth, p.ManningN, Smin);
+double SpreadFromDischarge(const GutterSection& g, double Q, double S, double Smin) {
+    return SpreadFromDischarge(Q, S, g.Sx, g.Sw, g.Wg, g.n, Smin);
 }
 
 double CurbDepthFromSpread(double T, double Sx, double Sw, double Wg) {

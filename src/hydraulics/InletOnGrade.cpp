@@ -1,7 +1,6 @@
 #include "hydraulics/InletOnGrade.h"
 
 #include <cmath>
-#include <string>
 
 #include "hydraulics/GutterFlow.h"
 #include "hydraulics/InletCatalog.h"
@@ -53,32 +52,13 @@ double TriangleFrontalRatio(double W, double T) {
 
 }  // namespace
 
-void SelectInlet(Project& p, int i) {
-    if (i < 0 || i >= static_cast<int>(p.InletType.size()))
-        ReportError("Inlet number out of range: " + std::to_string(i));
-    const int k = p.InletType[static_cast<std::size_t>(i)];
-    if (k < 1 || k > kListCapacity)
-        ReportError("Inlet No." + std::to_string(i) + " type number out of range");
-    const auto row = static_cast<std::size_t>(k);
-    const int code = p.TypeID[row];
-    p.CurrentInletType = p.TypeID[row];
-    p.CurrentGrateLength = p.GrateLength[row];
-    p.CurrentGrateWidth = p.GrateWidth[row];
-    p.CurrentCurbLength = p.CurbLength[row];
-    p.CurrentCurbHeight = p.CurbHeight[row];
-    if ((code >= 1 && code <= kGrateTypeCount) || code == kSlottedDrainCode) {
-        p.CurrentCurbLength = 0;
-        p.CurrentCurbHeight = 0;
-    } else if (code == kCurbOpeningCode) {
-        p.CurrentGrateLength = 0;
-        p.CurrentGrateWidth = 0;
-    }
-}
-
-double GrateEfficiencyOnGrade(int grateType, double T, double Q, double W, double L, double Sx,
-                              double /*n*/, double Wg, double Sw) {
-    const GrateConstants& grate = GrateConstantsOf(grateType);
+double GrateEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                              const FlowState& f) {
+    const GrateConstants& grate = GrateConstantsOf(GrateTypeOf(inlet.type));
+    const double Q = f.Q, T = f.T;
     if (Q <= 0 || T <= 0) return 1;  // nothing reaches the grate
+    const double W = inlet.W, L = inlet.L;
+    const double Sx = g.Sx, Sw = g.Sw, Wg = g.Wg;
     const double Vo = HydChecked(grate.a * HydPower(L, grate.b));  // splash-over velocity
 
     double Eo = 1;  // frontal flow ratio
@@ -132,56 +112,45 @@ double GrateEfficiencyOnGrade(int grateType, double T, double Q, double W, doubl
     return HydChecked(Rf * Eo + Rs * (1 - Eo));
 }
 
-double CurbOpeningEfficiencyOnGrade(const Project& p, double Q, double Lc, double /*Hc*/,
-                                    double T, double Sx, double n, double Wg, double Sw) {
-    if (Q <= 0 || T <= 0) return 1;  // nothing reaches the opening
-    return LengthEfficiency(Q, Lc, CurbEquivalentSlope(T, Sx, Wg, Sw), n, p.CurrentSlope);
+double CurbOpeningEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                                    const FlowState& f) {
+    if (f.Q <= 0 || f.T <= 0) return 1;  // nothing reaches the opening
+    return LengthEfficiency(f.Q, inlet.Lc, CurbEquivalentSlope(f.T, g.Sx, g.Wg, g.Sw), g.n, f.S);
 }
 
-double CurrentInletEfficiency(const Project& p, int code, double T, double Sx) {
-    const double Q = p.CurrentQ;
-    if (Q <= 0 || T <= 0) return 1;
-    const double Sw = p.GutterCrossSlope < Sx ? Sx : p.GutterCrossSlope;
-    const double Wg = p.GutterWidth;
-    const double n = p.ManningN;
-    switch (InletKindOf(code)) {
+double SlottedDrainEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                                     const FlowState& f) {
+    if (f.Q <= 0 || f.T <= 0) return 1;  // nothing reaches the slot
+    return LengthEfficiency(f.Q, inlet.L, CurbEquivalentSlope(f.T, g.Sx, g.Wg, g.Sw), g.n, f.S);
+}
+
+double InletEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                              const FlowState& f) {
+    if (f.Q <= 0 || f.T <= 0) return 1;
+    switch (InletKindOf(inlet.type)) {
         case InletKind::Grate:
         case InletKind::Combination:
             // The curb opening beside a grate adds nothing on grade.
-            return GrateEfficiencyOnGrade(GrateTypeOf(code), T, Q, p.CurrentGrateWidth,
-                                          p.CurrentGrateLength, Sx, n, Wg, Sw);
-        case InletKind::CurbOpening:
-            return CurbOpeningEfficiencyOnGrade(p, Q, p.CurrentCurbLength, p.CurrentCurbHeight, T,
-                                                Sx, n, Wg, Sw);
-        case InletKind::SlottedDrain:
-            return LengthEfficiency(Q, p.CurrentGrateLength, CurbEquivalentSlope(T, Sx, Wg, Sw), n,
-                                    p.CurrentSlope);
+            return GrateEfficiencyOnGrade(inlet, g, f);
+        case InletKind::CurbOpening: return CurbOpeningEfficiencyOnGrade(inlet, g, f);
+        case InletKind::SlottedDrain: return SlottedDrainEfficiencyOnGrade(inlet, g, f);
     }
     ReportError(InvalidInletTypeMessage());
 }
 
-double InletEfficiency(Project& p, int code, double L, double W, double Lc, double Hc, double T,
-                       double Q, double S, double Sx, double Sw, double Wg, double n) {
-    p.CurrentSlope = S;
-    if (Q <= 0 || T <= 0) return 1;
-    switch (InletKindOf(code)) {
-        case InletKind::Grate:
-        case InletKind::Combination:
-            return GrateEfficiencyOnGrade(GrateTypeOf(code), T, Q, W, L, Sx, n, Wg, Sw);
-        case InletKind::CurbOpening:
-            return CurbOpeningEfficiencyOnGrade(p, Q, Lc, Hc, T, Sx, n, Wg, Sw);
-        case InletKind::SlottedDrain:
-            // The calculator takes the slot on the pavement slope, whatever the gutter.
-            return LengthEfficiency(Q, L, Sx, n, S);
-    }
-    ReportError(InvalidInletTypeMessage());
+double InletEfficiency(const InletGeometry& inlet, const GutterSection& g, const FlowState& f) {
+    if (f.Q <= 0 || f.T <= 0) return 1;
+    // The calculator takes the slot on the pavement slope, whatever the gutter:
+    // without a gutter width the equivalent cross slope is Sx.
+    if (inlet.type == kSlottedDrainCode) return SlottedDrainEfficiencyOnGrade(inlet, {g.Sx, g.Sw, 0.0, g.n}, f);
+    return InletEfficiencyOnGrade(inlet, g, f);
 }
 
-double InletPerimeter(const Project& p) {
-    const double L = p.CurrentGrateLength;
-    const double W = p.CurrentGrateWidth;
-    const double Lc = p.CurrentCurbLength;
-    switch (InletKindOf(p.CurrentInletType)) {
+double InletPerimeter(const InletGeometry& inlet) {
+    const double L = inlet.L;
+    const double W = inlet.W;
+    const double Lc = inlet.Lc;
+    switch (InletKindOf(inlet.type)) {
         case InletKind::Grate:
         case InletKind::SlottedDrain: return 2 * W + L;
         case InletKind::CurbOpening: return Lc;

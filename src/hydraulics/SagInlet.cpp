@@ -29,9 +29,7 @@ constexpr double kSumpFlowTolerance = 0.001;  // cfs
 constexpr int kSumpIterationLimit = 100;
 
 // The gutter slope used in a sump: never flatter than the pavement.
-double SumpGutterSlope(const Project& p, double Sx) {
-    return p.GutterCrossSlope < Sx ? Sx : p.GutterCrossSlope;
-}
+double SumpGutterSlope(const GutterSection& g) { return g.Sw < g.Sx ? g.Sx : g.Sw; }
 
 struct GrateDepths {
     double d;   // at the curb
@@ -39,9 +37,10 @@ struct GrateDepths {
     double de;  // at the grate's outer edge, 0 when the water does not reach it
 };
 
-GrateDepths DepthsAtGrate(const Project& p, double W, double Sx, double T) {
-    const double Sg = SumpGutterSlope(p, Sx);
-    const double Wg = p.GutterWidth;
+GrateDepths DepthsAtGrate(const GutterSection& gutter, double W, double T) {
+    const double Sx = gutter.Sx;
+    const double Sg = SumpGutterSlope(gutter);
+    const double Wg = gutter.Wg;
     GrateDepths g{};
     g.d = CurbDepthFromSpread(T, Sx, Sg, Wg);
     g.s = W > Wg ? HydDivide(Sg * Wg + (W - Wg) * Sx, W) : Sg;
@@ -73,34 +72,34 @@ double EndWeirFlow(double X, double s, double de, double Cw) {
     return HydChecked(h * sum / 3 * Cw);
 }
 
-double GrateWeirCapacitySag(const Project& p, double Cw, double W, double L, double Sx,
-                            double T) {
-    const GrateDepths g = DepthsAtGrate(p, W, Sx, T);
+double GrateWeirCapacitySag(double Cw, double L, double W, const GutterSection& gutter, double T) {
+    const GrateDepths g = DepthsAtGrate(gutter, W, T);
     // The two transverse edges run across the spread when the water stops short
     // of the grate's outer edge.
     const double F = EndWeirFlow(g.de > 0 ? W : T, g.s, g.de, Cw);
     return HydChecked(2 * F + Cw * L * HydPower(g.de, kWeirExponent));
 }
 
-double GrateOrificeCapacitySag(const Project& p, int grateType, double Co, double W, double L,
-                               double Sx, double T) {
+double GrateOrificeCapacitySag(int grateType, double Co, double L, double W,
+                               const GutterSection& gutter, double T) {
     const double r = GrateConstantsOf(grateType).openingRatio;
-    const GrateDepths g = DepthsAtGrate(p, W, Sx, T);
+    const GrateDepths g = DepthsAtGrate(gutter, W, T);
     if (g.de > 0) return HydChecked(W * Co * L * r * HydSqrt(kTwoG * (g.de + g.d) / 2));
     return HydChecked(W * Co * T * r * HydSqrt(kTwoG * g.d / 2));
 }
 
-double GrateCapacitySag(const Project& p, int grateType, double L, double W, double Sx,
-                        double T) {
-    const double weir = GrateWeirCapacitySag(p, kGrateWeirCoefficient, W, L, Sx, T);
+double GrateCapacitySag(const InletGeometry& inlet, const GutterSection& g, double T) {
+    const int grateType = GrateTypeOf(inlet.type);
+    const double weir = GrateWeirCapacitySag(kGrateWeirCoefficient, inlet.L, inlet.W, g, T);
     const double orifice =
-        GrateOrificeCapacitySag(p, grateType, kGrateOrificeCoefficient, W, L, Sx, T);
+        GrateOrificeCapacitySag(grateType, kGrateOrificeCoefficient, inlet.L, inlet.W, g, T);
     return orifice < weir ? orifice : weir;
 }
 
-double CurbOpeningCapacitySag(const Project& p, double Lc, double h, double Sx, double T) {
-    const double Sw = p.GutterCrossSlope;
-    const double Wg = p.GutterWidth;
+double CurbOpeningCapacitySag(double Lc, double h, const GutterSection& g, double T) {
+    const double Sx = g.Sx;
+    const double Sw = g.Sw;
+    const double Wg = g.Wg;
     // A gutter no steeper than the pavement is no depression: a uniform section.
     const bool uniform = Sx >= Sw;
     const double Sg = uniform ? Sx : Sw;
@@ -117,39 +116,35 @@ double CurbOpeningCapacitySag(const Project& p, double Lc, double h, double Sx, 
     return HydChecked(Qw + HydDivide((d - dw) * (Qo - Qw), dOrifice - dw));
 }
 
-double SlottedDrainCapacitySag(const Project& p, double L, double W, double Sx, double T) {
-    const double d = CurbDepthFromSpread(T, Sx, SumpGutterSlope(p, Sx), p.GutterWidth);
+double SlottedDrainCapacitySag(double L, double W, const GutterSection& g, double T) {
+    const double d = CurbDepthFromSpread(T, g.Sx, SumpGutterSlope(g), g.Wg);
     const double weir = HydChecked(kSlotWeirCoefficient * L * HydPower(d, kWeirExponent));
     const double orifice = HydChecked(kSlotOrificeConstant * HydSqrt(d) * W * L);
     return orifice < weir ? orifice : weir;
 }
 
-double CombinationCapacitySag(const Project& p, int grateType, double L, double W, double Lc,
-                              double h, double Sx, double T) {
-    double weir = GrateWeirCapacitySag(p, kGrateWeirCoefficient, W, L, Sx, T);
-    if (Lc > L) weir += CurbOpeningCapacitySag(p, Lc - L, h, Sx, T);  // the length beyond the grate
+double CombinationCapacitySag(const InletGeometry& inlet, const GutterSection& g, double T) {
+    const int grateType = GrateTypeOf(inlet.type);
+    const double L = inlet.L, W = inlet.W, Lc = inlet.Lc, h = inlet.h;
+    double weir = GrateWeirCapacitySag(kGrateWeirCoefficient, L, W, g, T);
+    if (Lc > L) weir += CurbOpeningCapacitySag(Lc - L, h, g, T);  // the length beyond the grate
     const double orifice =
-        GrateOrificeCapacitySag(p, grateType, kGrateOrificeCoefficient, W, L, Sx, T) +
-        CurbOpeningCapacitySag(p, Lc, h, Sx, T);
+        GrateOrificeCapacitySag(grateType, kGrateOrificeCoefficient, L, W, g, T) +
+        CurbOpeningCapacitySag(Lc, h, g, T);
     return HydChecked(orifice < weir ? orifice : weir);
 }
 
-double SumpInletCapacity(const Project& p, int code, double Sx, double T) {
-    const double L = p.SumpGrateLength;
-    const double W = p.SumpGrateWidth;
-    const double Lc = p.SumpCurbLength;
-    const double h = p.SumpCurbHeight;
-    switch (InletKindOf(code)) {
-        case InletKind::Grate: return GrateCapacitySag(p, code, L, W, Sx, T);
-        case InletKind::CurbOpening: return CurbOpeningCapacitySag(p, Lc, h, Sx, T);
-        case InletKind::SlottedDrain: return SlottedDrainCapacitySag(p, L, W, Sx, T);
-        case InletKind::Combination:
-            return CombinationCapacitySag(p, GrateTypeOf(code), L, W, Lc, h, Sx, T);
+double SumpInletCapacity(const InletGeometry& inlet, const GutterSection& g, double T) {
+    switch (InletKindOf(inlet.type)) {
+        case InletKind::Grate: return GrateCapacitySag(inlet, g, T);
+        case InletKind::CurbOpening: return CurbOpeningCapacitySag(inlet.Lc, inlet.h, g, T);
+        case InletKind::SlottedDrain: return SlottedDrainCapacitySag(inlet.L, inlet.W, g, T);
+        case InletKind::Combination: return CombinationCapacitySag(inlet, g, T);
     }
     ReportError(InvalidInletTypeMessage());
 }
 
-double FindSumpSpread(const Project& p, int code, double Sx, double Q) {
+double FindSumpSpread(const InletGeometry& inlet, const GutterSection& g, double Q) {
     double lo = kSumpSpreadLow;
     double hi = kSumpSpreadHigh;
     double T = 0;
@@ -158,7 +153,7 @@ double FindSumpSpread(const Project& p, int code, double Sx, double Q) {
     do {
         T = (lo + hi) / 2;
         ++counter;
-        Qc = SumpInletCapacity(p, code, Sx, T);
+        Qc = SumpInletCapacity(inlet, g, T);
         if (Qc > Q) hi = T;
         else lo = T;
     } while (std::fabs(Qc - Q) >= kSumpFlowTolerance && counter < kSumpIterationLimit);
