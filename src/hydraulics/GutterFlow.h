@@ -27,6 +27,11 @@ double SpreadFromDischarge(const GutterSection& g, double Q, double S, double Sm
 double CurbDepthFromSpread(double T, double Sx, double Sw, double Wg);
 double SpreadFromCurbDepth(double d, double Sx, double Sw, double Wg);
 
+// Frontal flow ratio Eo of a composite section at spread T > Wg: the share of
+// the discharge inside the gutter width, Eo = 1 / (1 + (Qs/Qw)), HEC-22
+// "composite gutter sections" (3rd ed. Eq. 4-4 in its element form).
+double CompositeFrontalRatio(double T, double Sx, double Sw, double Wg);
+
 // Slope of the uniform section that carries the same discharge at spread T.
 double EquivalentCrossSlope(double Sx, double Sw, double Wg, double T);
 

@@ -10,32 +10,44 @@ namespace vorla {
 
 namespace {
 
+// References: HEC-22 is FHWA's Urban Drainage Design Manual, 4th edition
+// (2024, FHWA-HIF-24-006), chapter on inlets on grade; equations are named as
+// the manual names them, "3rd ed." numbers are those of the 2009 edition.
+
 constexpr double kEightThirds = 8.0 / 3.0;
-constexpr double kSplashReduction = 0.09;   // frontal efficiency lost per ft/s above Vo
-constexpr double kSideFlowConstant = 0.15;  // side-flow interception
+// Grate frontal flow efficiency Rf = 1 - Ku (V - Vo), Ku = 0.09 in US units
+// (HEC-22 "frontal flow interception efficiency").
+constexpr double kSplashReduction = 0.09;
+// Side flow interception Rs = 1 / (1 + Ku V^1.8 / (Sx L^2.3)), Ku = 0.15 in US
+// units (HEC-22 "side flow interception efficiency").
+constexpr double kSideFlowConstant = 0.15;
 constexpr double kSideVelocityExponent = 1.8;
 constexpr double kSideLengthExponent = 2.3;
-// Length for total interception of a curb opening: LT = 0.6 Q^0.42 S^0.3 / (Se n)^0.6.
+// Length for total interception of a curb opening, LT = Ku Q^0.42 S^0.3 /
+// (n Se)^0.6 with Ku = 0.6 in US units (HEC-22 "curb-opening length for total
+// interception", with Se 3rd ed. Eq. 4-25), and the efficiency of a shorter
+// opening E = 1 - (1 - L/LT)^1.8 (3rd ed. Eq. 4-23).
 constexpr double kCurbLengthConstant = 0.6;
 constexpr double kCurbQExponent = 0.42;
 constexpr double kCurbSlopeExponent = 0.3;
 constexpr double kCurbSeNExponent = 0.6;
 constexpr double kCurbEfficiencyExponent = 1.8;
 
-// Equivalent cross slope of a curb opening or slotted drain.
+// Equivalent cross slope of a curb opening or slotted drain, HEC-22
+// "equivalent cross slope" Se = Sx + S'w Eo with S'w = Sw - Sx (3rd ed.
+// Eq. 4-24), written (1 - Eo) Sx + Eo Sw: the flat-deck spread writes the same
+// slope in the other order, and the two orders round differently, so each
+// keeps its own to keep the digits of its results. Eo is shared.
 double CurbEquivalentSlope(double T, double Sx, double Wg, double Sw) {
     if (Wg <= 0) return Sx;
     if (Wg >= T) return Sw;
-    const double dPrime = (T - Wg) * Sx;
-    const double d = Sw * Wg + dPrime;
-    const double dp83 = HydPower(dPrime, kEightThirds);
-    const double ratio =
-        HydDivide(HydDivide(HydChecked(dp83 * Sw), Sx), HydPower(d, kEightThirds) - dp83);
-    const double Eo = HydDivide(1.0, 1.0 + ratio);
+    const double Eo = CompositeFrontalRatio(T, Sx, Sw, Wg);
     return HydChecked((1 - Eo) * Sx + Eo * Sw);
 }
 
-// Efficiency of an opening of length Lc against the length for total interception.
+// Efficiency of an opening of length Lc against the length for total
+// interception (HEC-22, 3rd ed. Eq. 4-25 for LT, 4-23 for E). The slotted
+// drain uses the same relations (HEC-22 "slotted inlets on grade").
 double LengthEfficiency(double Q, double Lc, double Se, double n, double S) {
     const double LT = HydDivide(
         HydChecked(kCurbLengthConstant * HydPower(Q, kCurbQExponent) *
@@ -45,24 +57,33 @@ double LengthEfficiency(double Q, double Lc, double Se, double n, double S) {
     return 1;
 }
 
-// Frontal flow ratio of a grate W wide when the whole flow is in one triangle.
+// Frontal flow ratio of a grate W wide when the whole flow is in one triangle,
+// Eo = 1 - (1 - W/T)^2.67 (HEC-22 "ratio of frontal flow to total gutter
+// flow").
 double TriangleFrontalRatio(double W, double T) {
     return HydChecked(1 - HydPower(1 - HydDivide(W, T), kEightThirds));
 }
 
 }  // namespace
 
-double GrateEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+double GrateEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& gutter,
                               const FlowState& f) {
     const GrateConstants& grate = GrateConstantsOf(GrateTypeOf(inlet.type));
     const double Q = f.Q, T = f.T;
     if (Q <= 0 || T <= 0) return 1;  // nothing reaches the grate
     const double W = inlet.W, L = inlet.L;
-    const double Sx = g.Sx, Sw = g.Sw, Wg = g.Wg;
-    const double Vo = HydChecked(grate.a * HydPower(L, grate.b));  // splash-over velocity
+    const double Sx = gutter.Sx, Sw = gutter.Sw, Wg = gutter.Wg;
+    // Splash-over velocity Vo = a L^b: a power fit of HEC-22's splash-over
+    // velocity chart for each grate. The manual reads the chart; the power
+    // law is this method's departure.
+    const double Vo = HydChecked(grate.a * HydPower(L, grate.b));
 
     double Eo = 1;  // frontal flow ratio
     double V = 0;   // mean gutter velocity
+    // Eo and the mean velocity V = Q / A for each place of the grate in the
+    // section. The composite cases integrate the element discharges over the
+    // grate width (HEC-22 composite gutter, 3rd ed. Eq. 4-4 generalised to a
+    // grate narrower or wider than the gutter: the manual takes W = Wg).
     if (Wg == 0) {
         if (W < T) Eo = TriangleFrontalRatio(W, T);
         V = HydDivide(2 * Q, HydChecked(T * Sx * T));
@@ -105,6 +126,7 @@ double GrateEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g
         V = HydDivide(2 * Q, HydChecked(T * Sw * T));
     }
 
+    // E = Rf Eo + Rs (1 - Eo) (HEC-22 "grate interception efficiency").
     const double Rf = V > Vo ? 1 - kSplashReduction * (V - Vo) : 1;
     const double Rs = HydDivide(
         1, 1 + HydDivide(HydDivide(kSideFlowConstant * HydPower(V, kSideVelocityExponent), Sx),

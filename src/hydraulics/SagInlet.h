@@ -7,7 +7,7 @@
 
 namespace vorla {
 
-// Grate weir and orifice coefficients, 2g.
+// Grate weir and orifice coefficients (HEC-22 sag grate, US units), 2g.
 inline constexpr double kGrateWeirCoefficient = 3.0;
 inline constexpr double kGrateOrificeCoefficient = 0.67;
 inline constexpr double kTwoG = 64.4;
