@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "hydraulics/GutterFlow.h"
+#include "engine/HydraulicEntries.h"
 #include "hydraulics/InletOnGrade.h"
-#include "hydraulics/SagInlet.h"
 
 namespace {
 

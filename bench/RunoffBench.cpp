@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "hydraulics/Runoff.h"
+#include "engine/Runoff.h"
 #include "model/Project.h"
 
 namespace {

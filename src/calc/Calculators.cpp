@@ -1,12 +1,13 @@
 #include "calc/Calculators.h"
 
 #include "engine/Engine.h"
+#include "engine/HydraulicEntries.h"
+#include "engine/Profile.h"
+#include "engine/Runoff.h"
 #include "hydraulics/CurveFit.h"
 #include "hydraulics/GutterFlow.h"
 #include "hydraulics/InletCatalog.h"
 #include "hydraulics/InletOnGrade.h"
-#include "hydraulics/Profile.h"
-#include "hydraulics/Runoff.h"
 #include "hydraulics/SagInlet.h"
 #include "model/Error.h"
 #include "model/Format.h"
@@ -110,8 +111,7 @@ InletResult CalcInlet(const InletInput& in) {
         const double W = Dimension(in.W, grate, kW) / u.length;
         const double Lc = Dimension(in.Lc, curb, kLc) / u.length;
         const double Hc = Dimension(in.Hc, curb, kHc) / u.length;
-        Project p;
-        r.ratio = Shown(InletEfficiency(p, code, L, W, Lc, Hc, T, Q, S, Sx, Sw, Wg, n));
+        r.ratio = Shown(InletEfficiency({code, L, W, Lc, Hc}, {Sx, Sw, Wg, n}, {Q, S, T}));
     } catch (const CalcFieldError& e) {
         r.error = kCalcInputDataError;
         r.failedField = e.Field();
@@ -158,21 +158,23 @@ FlatBridgeResult CalcFlatBridge(const FlatBridgeInput& in) {
 CalcValue CalcSump(const SumpInput& in) {
     const Units u = UnitsFor(in.units);
     const int code = TypeCode(in.type, kSumpType);
-    Project p;
     const bool grate = HasGrateDimensions(code), curb = HasCurbDimensions(code);
-    p.SumpGrateLength = Dimension(in.L, grate, kSumpL) / u.length;
-    p.SumpGrateWidth = Dimension(in.W, grate, kSumpW) / u.length;
-    p.SumpCurbLength = Dimension(in.Lc, curb, kSumpLc) / u.length;
-    p.SumpCurbHeight = Dimension(in.Hc, curb, kSumpHc) / u.length;
-    const double Sx = Real(in.Sx, kSumpSx);
-    p.GutterWidth = Real(in.Wg, kSumpWg) / u.length;
-    p.GutterCrossSlope = Real(in.Sw, kSumpSw);
+    InletGeometry inlet;
+    inlet.type = code;
+    inlet.L = Dimension(in.L, grate, kSumpL) / u.length;
+    inlet.W = Dimension(in.W, grate, kSumpW) / u.length;
+    inlet.Lc = Dimension(in.Lc, curb, kSumpLc) / u.length;
+    inlet.h = Dimension(in.Hc, curb, kSumpHc) / u.length;
+    GutterSection g;
+    g.Sx = Real(in.Sx, kSumpSx);
+    g.Wg = Real(in.Wg, kSumpWg) / u.length;
+    g.Sw = Real(in.Sw, kSumpSw);
     if (in.given == SumpGiven::Spread) {
         const double T = Real(in.value, kSumpValue) / u.length;
-        return Shown(SumpInletCapacity(p, code, Sx, T) * u.discharge);
+        return Shown(SumpInletCapacity(inlet, g, T) * u.discharge);
     }
     const double Q = Real(in.value, kSumpValue) / u.discharge;
-    return Shown(FindSumpSpread(p, code, Sx, Q) * u.length);
+    return Shown(FindSumpSpread(inlet, g, Q) * u.length);
 }
 
 std::vector<ProfileGradeRow> CalcProfileGrade(Project& p, std::span<const double> stations) {
@@ -206,10 +208,16 @@ std::vector<DrainageRow> CalcDrainage(Project& p, std::span<const double> statio
     AccumulateDrainage(p);
     AccumulateSurfaceDrainage(p);
     const double sag = p.VertexStation[p.SagCurve];
+    // Each station is drained from its side's start, with no inlet before it.
+    FlowOrigin o = FlowOriginOf(p);
+    o.leftCount = 1;
+    o.rightCount = 1;
+    o.lastInlet = 0;
+    o.lastBypass = 0.0;
     for (const double station : stations) {
         const double x = station / lf;
-        p.CurrentSlope = SlopeAt(p, x);
-        const double s = p.CurrentSlope;
+        const double s = SlopeAt(p, x);
+        o.slope = s;
         const double sx = CrossSlopeAt(p, x);
         int side = kLeftSide;
         switch (p.ProfileCase) {
@@ -220,24 +228,21 @@ std::vector<DrainageRow> CalcDrainage(Project& p, std::span<const double> statio
             case 2:
             case 6: side = kRightSide; break;
             case 4:
-                p.LowEndStation1 = p.PIStation[1];
-                p.LowEndStation2 = p.PIStation[p.PICount];
+                // On a crest both sides start at the crest (the sag curve's
+                // turning point), their areas at the first PI.
+                o.areaStart = p.PIStation[1];
                 if (x > sag) {
                     side = kLeftSide;
-                    p.VertexStation[p.FirstCrest] = sag;
+                    o.firstCrest = sag;
                 } else {
                     side = kRightSide;
-                    p.VertexStation[p.SecondCrest] = sag;
+                    o.secondCrest = sag;
                 }
                 break;
             default: break;
         }
-        p.LeftCount = 1;
-        p.RightCount = 1;
-        p.LastInlet = 0;
-        p.InletStation[0] = side > 0 ? p.VertexStation[p.FirstCrest] : p.VertexStation[p.SecondCrest];
-        p.InletBypass[0] = 0.0;
-        const Discharge d = DischargeAtStation(p, x, side);
+        o.lastStation = side > 0 ? o.firstCrest : o.secondCrest;
+        const Discharge d = DischargeAtStation(p, o, x, side);
         const double t = GutterSpread(p, d.Q, s, sx, kSpreadMinSlope);
         rows.push_back({Shown(kAreaDecimals, d.CA * lf * lf), Shown(kGridDecimals, d.Intensity * inf),
                         Shown(kGridDecimals, d.Q * qf), Shown(kGridDecimals, t * lf)});
@@ -247,7 +252,11 @@ std::vector<DrainageRow> CalcDrainage(Project& p, std::span<const double> statio
 
 std::array<std::array<std::string, 3>, 3> CalcCurveProposal(const Project& p) {
     const double lf = LengthFactorOf(p);
-    std::array<CurveRow, 3> rows = ProposeVerticalCurve(p);
+    const int n = p.PICount;
+    if (n > kListCapacity) ReportError("Number of PI points exceeds " + std::to_string(kListCapacity));
+    const auto count = static_cast<std::size_t>(n);
+    std::array<CurveRow, 3> rows = ProposeVerticalCurve(std::span<const double>(p.PIStation.data() + 1, count),
+                                                        std::span<const double>(p.PIElevation.data() + 1, count));
     if (lf != 1.0) {
         for (CurveRow& r : rows) {
             r.Station *= lf;

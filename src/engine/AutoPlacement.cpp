@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "hydraulics/InletOnGrade.h"
-#include "hydraulics/Runoff.h"
+#include "engine/HydraulicEntries.h"
+#include "engine/Runoff.h"
 #include "model/Error.h"
 #include "model/Format.h"
 

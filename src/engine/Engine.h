@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/Asker.h"
+#include "engine/HydraulicEntries.h"
 #include "hydraulics/GutterFlow.h"
 #include "model/Project.h"
 

@@ -9,8 +9,8 @@
 #include "engine/GivenInlets.h"
 #include "engine/OneByOne.h"
 #include "hydraulics/GutterFlow.h"
-#include "hydraulics/InletOnGrade.h"
-#include "hydraulics/Runoff.h"
+#include "engine/HydraulicEntries.h"
+#include "engine/Runoff.h"
 #include "model/Error.h"
 
 namespace vorla {

@@ -8,8 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/FlatBridge.h"
-#include "hydraulics/InletOnGrade.h"
-#include "hydraulics/Profile.h"
+#include "engine/HydraulicEntries.h"
+#include "engine/Profile.h"
 #include "model/Error.h"
 
 namespace vorla {

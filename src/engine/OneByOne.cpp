@@ -9,8 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/FlatBridge.h"
 #include "hydraulics/InletCatalog.h"
-#include "hydraulics/InletOnGrade.h"
-#include "hydraulics/Profile.h"
+#include "engine/HydraulicEntries.h"
+#include "engine/Profile.h"
 #include "model/Error.h"
 #include "model/Format.h"
 

@@ -7,9 +7,9 @@
 #include "engine/GivenInlets.h"
 #include "engine/OneByOne.h"
 #include "hydraulics/GutterFlow.h"
-#include "hydraulics/InletOnGrade.h"
-#include "hydraulics/Profile.h"
-#include "hydraulics/Runoff.h"
+#include "engine/HydraulicEntries.h"
+#include "engine/Profile.h"
+#include "engine/Runoff.h"
 #include "model/Error.h"
 
 namespace vorla {

@@ -9,7 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FlatBridge.h"
-#include "hydraulics/Profile.h"
+#include "engine/Profile.h"
 #include "model/Error.h"
 #include "model/Validation.h"
 

@@ -1,8 +1,8 @@
 // The sump inlet at a sag: the flow of both sides, its capacity at the design
 // spread, the safety factor and the spread the flow produces there.
 #include "engine/Engine.h"
-#include "hydraulics/Profile.h"
-#include "hydraulics/SagInlet.h"
+#include "engine/Profile.h"
+#include "engine/HydraulicEntries.h"
 
 namespace vorla {
 

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/GivenInlets.h"
 #include "engine/OneByOne.h"
-#include "hydraulics/Profile.h"
-#include "hydraulics/Runoff.h"
+#include "engine/Profile.h"
+#include "engine/Runoff.h"
 #include "model/Error.h"
 
 namespace vorla {

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "hydraulics/GutterFlow.h"
-#include "hydraulics/InletOnGrade.h"
-#include "hydraulics/Profile.h"
-#include "hydraulics/Runoff.h"
+#include "engine/HydraulicEntries.h"
+#include "engine/Profile.h"
+#include "engine/Runoff.h"
 #include "model/Error.h"
 
 namespace vorla {
@@ -141,13 +142,12 @@ void AddInletSymbol(TDrawing& d, const Project& p, const PlotSettings& s, double
     AddWorldLine(d, false, la, lb);
 }
 
-void AddInletSymbols(TDrawing& d, Project& p, const PlotSettings& s) {
+void AddInletSymbols(TDrawing& d, const Project& p, const PlotSettings& s) {
     d.AddColor(kYellow, kLayer);
     const int n = CheckedCount(p.InletCount, kListCapacity, "inlet count");
     for (int k = 1; k <= n; ++k) {
-        SelectInlet(p, k);
-        AddInletSymbol(d, p, s, p.InletStation[static_cast<std::size_t>(k)],
-                       std::max(p.CurrentGrateLength, p.CurrentCurbLength));
+        const InletGeometry inlet = OnGradeInlet(p, k);
+        AddInletSymbol(d, p, s, p.InletStation[static_cast<std::size_t>(k)], std::max(inlet.L, inlet.Lc));
     }
     const bool sump = (p.ProfileCase == kTwoCrestCase && p.SagCurve != 0) || p.ProfileCase == kSagCase;
     if (sump) {
@@ -228,15 +228,16 @@ double VerticalTickStep(double yMin, double yMax, double vScale) {
 namespace {
 
 // The spread at station x for the designed inlets (0 outside the drained
-// reach). May clear RightCount and moves LastInlet for the discharge; the
-// caller restores RightCount.
-double SpreadAtStation(Project& p, double x) {
+// reach). rightCount is the right side's counter as the samples see it: with
+// the kinematic wave a sample at the right side's start clears it for the
+// samples after it.
+double SpreadAtStation(const Project& p, double x, int& rightCount) {
     const auto first = p.FirstCrest, second = p.SecondCrest, sag = p.SagCurve;
     const double slope = SlopeAt(p, x);
     const double sx = CrossSlopeAt(p, x);
     double q = 0;
     if (x >= p.VertexStation[first] && x <= p.VertexStation[second]) {
-        const StationSideResult at = StationSide(p, x);
+        const StationSideResult at = StationSide(p, p.LeftCount, rightCount, x);
         int k = std::max(0, at.Index);
         if (k > kListCapacity + 1) ReportError("Invalid inlet index");
         const double kStation = p.InletStation[static_cast<std::size_t>(k)];
@@ -255,24 +256,18 @@ double SpreadAtStation(Project& p, double x) {
             if (p.ProfileCase == kCrestCase) start = p.VertexStation[sag];
         }
         if (p.RunoffMethod == kRunoffKinematic) {
-            p.LastInlet = k;
-            if (at.Side == -1 && k == 0) p.RightCount = 0;
-            p.CurrentSlope = slope;
+            if (at.Side == -1 && k == 0) rightCount = 0;
+            FlowOrigin o = FlowOriginOf(p);
+            o.lastInlet = k;
+            o.lastStation = p.InletStation[static_cast<std::size_t>(k)];
+            o.lastBypass = p.InletBypass[static_cast<std::size_t>(k)];
+            o.rightCount = rightCount;
+            o.slope = slope;
             // The discharge starts a side at its crest entry: on a crest those
-            // entries now hold the profile ends, so the call sees them as the
-            // run left them, at the crest station.
-            const double firstEnd = p.VertexStation[first], secondEnd = p.VertexStation[second];
-            if (p.ProfileCase == kCrestCase)
-                p.VertexStation[first] = p.VertexStation[second] = p.VertexStation[sag];
-            try {
-                q = DischargeAtStation(p, x, at.Side).Q;
-            } catch (...) {
-                p.VertexStation[first] = firstEnd;
-                p.VertexStation[second] = secondEnd;
-                throw;
-            }
-            p.VertexStation[first] = firstEnd;
-            p.VertexStation[second] = secondEnd;
+            // entries now hold the profile ends; the run left them at the
+            // crest station.
+            if (p.ProfileCase == kCrestCase) o.firstCrest = o.secondCrest = p.VertexStation[sag];
+            q = DischargeAtStation(p, o, x, at.Side).Q;
         } else {
             q = RainfallIntensityAt(p, at.Side, x) * DrainedCA(p, start, x) / kCurveFitArea +
                 p.InletBypass[static_cast<std::size_t>(k)];
@@ -283,23 +278,34 @@ double SpreadAtStation(Project& p, double x) {
 
 double PlottedSpread(double t) { return t > kSpreadLimit ? kNoSpread : t; }
 
+// The input plot draws the profile as entered: analysed here, on a copy.
+std::unique_ptr<Project> AnalysedProfile(const Project& p) {
+    auto analysed = std::make_unique<Project>(p);
+    AnalyzeProfile(*analysed);
+    return analysed;
+}
+
 }  // namespace
 
-void ComputeSpreadCurve(Project& p, PlotSettings& s) {
+void ComputeSpreadCurve(const Project& designed, PlotSettings& s) {
     double s1 = 0, sN = 0;
-    ProfileEnds(p, s1, sN);
-    const auto first = p.FirstCrest, second = p.SecondCrest, sag = p.SagCurve;
+    ProfileEnds(designed, s1, sN);
+    const auto first = designed.FirstCrest, second = designed.SecondCrest, sag = designed.SagCurve;
     CheckedCount(first, kListCapacity, "crest");
     CheckedCount(second, kListCapacity, "crest");
     CheckedCount(sag, kListCapacity, "sag curve");
-    // A crest run writes the crest station over the profile ends; put them back.
-    if (p.ProfileCase == kCrestCase) {
-        p.VertexStation[first] = s1;
-        p.VertexStation[second] = sN;
+    // A crest run writes the crest station over the profile ends: the curve
+    // is drawn on a copy with the ends put back.
+    std::unique_ptr<Project> restored;
+    if (designed.ProfileCase == kCrestCase) {
+        restored = std::make_unique<Project>(designed);
+        restored->VertexStation[first] = s1;
+        restored->VertexStation[second] = sN;
     }
-    // Samples of the right side's start clear RightCount for the discharge;
-    // the count of the run comes back after the curve.
-    const std::int32_t rightCount = p.RightCount;
+    const Project& p = restored ? *restored : designed;
+    // Samples of the right side's start clear the right side's counter for
+    // the discharge of the samples after them.
+    int rightCount = p.RightCount;
     // Two crests and one sag: only the reach between the crests is designed.
     // Its line runs from the first crest's high point through the samples
     // between the crests to the second crest's; outside there is no spread.
@@ -310,22 +316,31 @@ void ComputeSpreadCurve(Project& p, PlotSettings& s) {
         const auto j = static_cast<std::size_t>(i + 1);
         s.SpreadStation[j] = x;
         s.SpreadValue[j] = s.CrestsOnly && !(x > crest1 && x < crest2) ? kNotDesigned
-                                                                       : PlottedSpread(SpreadAtStation(p, x));
+                                                                       : PlottedSpread(SpreadAtStation(p, x, rightCount));
     }
     if (s.CrestsOnly) {
         s.CrestStation = {crest1, crest2};
-        s.CrestSpread = {PlottedSpread(SpreadAtStation(p, crest1)), PlottedSpread(SpreadAtStation(p, crest2))};
+        const double spread1 = PlottedSpread(SpreadAtStation(p, crest1, rightCount));
+        s.CrestSpread = {spread1, PlottedSpread(SpreadAtStation(p, crest2, rightCount))};
     }
-    p.RightCount = rightCount;
 }
 
-void PreparePlot(Project& p, int kind, PlotSettings& s) {
+void PreparePlot(const Project& source, int kind, PlotSettings& s) {
     if (kind < kPlotInput || kind > kPlotSpread) ReportError("Invalid plot kind");
-    p.RunError = 0;
     s.PlotKind = kind;
-    SetUnits(p, s);
-    if (kind == kPlotInput) AnalyzeProfile(p);
-    if (kind == kPlotSpread) ComputeSpreadCurve(p, s);
+    SetUnits(source, s);
+    const std::unique_ptr<Project> analysed = kind == kPlotInput ? AnalysedProfile(source) : nullptr;
+    const Project& p = analysed ? *analysed : source;
+    if (kind == kPlotSpread) {
+        // The spread curve is computed also after a run that was stopped.
+        if (p.RunError == 0) {
+            ComputeSpreadCurve(p, s);
+        } else {
+            Project cleared = p;
+            cleared.RunError = 0;
+            ComputeSpreadCurve(cleared, s);
+        }
+    }
     double s1 = 0, sN = 0;
     ProfileEnds(p, s1, sN);
     if (kind == kPlotSpread) {
@@ -346,7 +361,10 @@ void PreparePlot(Project& p, int kind, PlotSettings& s) {
     }
 }
 
-void FinishPlot(Project& p, double hScale, double vScale, PlotSettings& s, TDrawing& drawing) {
+void FinishPlot(const Project& source, double hScale, double vScale, PlotSettings& s,
+                TDrawing& drawing) {
+    const std::unique_ptr<Project> analysed = s.PlotKind == kPlotInput ? AnalysedProfile(source) : nullptr;
+    const Project& p = analysed ? *analysed : source;
     SetScales(s, hScale, vScale);
     SetTickSteps(s);
     double s1 = 0, sN = 0;
@@ -361,7 +379,7 @@ void FinishPlot(Project& p, double hScale, double vScale, PlotSettings& s, TDraw
     AddAxes(drawing, s, s.PlotKind == kPlotSpread);
 }
 
-void BuildPlot(Project& p, int kind, double hScale, double vScale, PlotSettings& s,
+void BuildPlot(const Project& p, int kind, double hScale, double vScale, PlotSettings& s,
                TDrawing& drawing) {
     PreparePlot(p, kind, s);
     FinishPlot(p, hScale, vScale, s, drawing);

@@ -43,12 +43,13 @@ struct PlotSettings {
 };
 
 // The first steps of a plot, before the scales are asked: unit index, the
-// profile analysis (input plot), the spread curve (spread plot), the range.
-void PreparePlot(Project& p, int kind, PlotSettings& s);
+// profile analysis (input plot, on a copy), the spread curve (spread plot),
+// the range. The project is not changed.
+void PreparePlot(const Project& p, int kind, PlotSettings& s);
 // The rest once the scales are known: tick steps, the picture, the axes.
-void FinishPlot(Project& p, double hScale, double vScale, PlotSettings& s, TDrawing& drawing);
+void FinishPlot(const Project& p, double hScale, double vScale, PlotSettings& s, TDrawing& drawing);
 // Both, for scales given beforehand.
-void BuildPlot(Project& p, int kind, double hScale, double vScale, PlotSettings& s,
+void BuildPlot(const Project& p, int kind, double hScale, double vScale, PlotSettings& s,
                TDrawing& drawing);
 
 // The curve-fit picture of `curve`, with the project's points as markers.
@@ -70,6 +71,6 @@ double HorizontalTickStep(double xMin, double xMax);
 double VerticalTickStep(double yMin, double yMax, double vScale);
 
 // The spread along the road at 201 stations (part of PreparePlot for spreads).
-void ComputeSpreadCurve(Project& p, PlotSettings& s);
+void ComputeSpreadCurve(const Project& p, PlotSettings& s);
 
 }  // namespace vorla

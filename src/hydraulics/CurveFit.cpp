@@ -110,11 +110,9 @@ ParabolaFit FitParabola(std::span<const double> y, std::span<const double> x, in
     return fit;
 }
 
-std::array<CurveRow, 3> ProposeVerticalCurve(const Project& p) {
-    const int n = p.PICount;
-    if (n > kListCapacity) ReportError("Number of PI points exceeds " + std::to_string(kListCapacity));
-    const std::span<const double> stations(p.PIStation.data() + 1, static_cast<std::size_t>(n));
-    const std::span<const double> elevations(p.PIElevation.data() + 1, static_cast<std::size_t>(n));
+std::array<CurveRow, 3> ProposeVerticalCurve(std::span<const double> stations,
+                                             std::span<const double> elevations) {
+    const int n = static_cast<int>(stations.size());
     const ParabolaFit fit = FitParabola(elevations, stations, n);
 
     constexpr double kTangentRun = 1000.0;  // a second point on each end tangent

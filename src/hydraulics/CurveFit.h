@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "model/Project.h"
 
 namespace vorla {
 
@@ -34,11 +33,12 @@ struct CurveRow {
 };
 
 // The equivalent three-PI vertical curve of a parabola fitted through all the
-// profile points (PIStation/PIElevation 1..PICount, whatever their IDs):
+// profile points (stations and elevations in order, whatever their IDs):
 // the first point, the intersection of the end tangents with the length
 // between the end points, the last point (both end rows have length 0).
 // Parallel end tangents leave the PI at -1e20, -1e20.
-std::array<CurveRow, 3> ProposeVerticalCurve(const Project& p);
+std::array<CurveRow, 3> ProposeVerticalCurve(std::span<const double> stations,
+                                             std::span<const double> elevations);
 
 // The grid texts of a proposal: width 12 and 4 decimals, "0" as the end lengths.
 std::array<std::array<std::string, 3>, 3> CurveProposalCells(const std::array<CurveRow, 3>& rows);

@@ -9,7 +9,16 @@ namespace vorla {
 
 namespace {
 
-constexpr double kIzzard = 0.56;               // Manning's constant of the triangular gutter
+// References: HEC-22 is FHWA's Urban Drainage Design Manual, 4th edition
+// (2024, FHWA-HIF-24-006), chapter on roadway and gutter flow; HEC-21 is
+// FHWA's Design of Bridge Deck Drainage (1993, FHWA-SA-92-010). Where the
+// 4th edition's equation number is not given, the equation is named as the
+// manual names it; "3rd ed." numbers are those of the 2009 edition.
+
+// Manning's equation integrated over the triangular section (Izzard), HEC-22
+// "gutter flow, conventional triangular section" (3rd ed. Eq. 4-2):
+// Q = (Ku/n) Sx^(5/3) S^(1/2) T^(8/3), Ku = 0.56 in US units.
+constexpr double kIzzard = 0.56;
 constexpr double kEightThirds = 8.0 / 3.0;     // exponent of depth in the triangular element
 constexpr double kFlatSlopeLimit = 1e-10;      // cross slope taken as level
 constexpr double kLevelSpread = 1e10;          // spread of a level section
@@ -19,7 +28,9 @@ constexpr int kIterationLimit = 100;
 constexpr double kSpreadTolerance = 0.01;      // ft, flat-deck iteration
 constexpr double kNarrowGutter = 0.001;        // ft, a flat-deck gutter narrower is ignored
 
-// Flat-deck regressions for a zero-grade deck.
+// Flat-deck regressions for a zero-grade deck, HEC-21 (zero-gradient bridge
+// decks: the spread from the drained length, and the spread at an inlet from
+// its weir perimeter). Fitted constants, kept as published.
 constexpr double kFlatCfDivisor = 1.023;
 constexpr double kFlatQnExponent = 0.67;
 constexpr double kFlatLdExponent = 0.33;
@@ -34,13 +45,16 @@ constexpr double kInletQExponent = 0.541;
 
 // Discharge factor of the composite section at curb depth d and depth d' at
 // the gutter's outer edge: the gutter element plus the pavement element.
+// HEC-22 "composite gutter sections" (3rd ed. Eq. 4-4), as the sum of
+// two triangular elements Q = Qw + Qs, each by the Izzard form.
 double CompositeConveyance(double d, double dPrime, double Sx, double Sw) {
     const double d83 = HydPower(d, kEightThirds);
     const double dp83 = HydPower(dPrime, kEightThirds);
     return HydChecked(HydDivide(d83 - dp83, Sw) + HydDivide(dp83, Sx));
 }
 
-// Uniform-section spread (K * Q)^(3/8) / Sc^(5/8), or the level sentinel.
+// Uniform-section spread (K * Q)^(3/8) / Sc^(5/8), or the level sentinel:
+// the Izzard form solved for T (HEC-22, triangular section, 3rd ed. Eq. 4-2).
 double UniformSpread(double KQ, double Sc) {
     if (std::fabs(Sc) < kFlatSlopeLimit) return kLevelSpread;
     return HydDivide(HydPower(KQ, 0.375), HydPower(Sc, 0.625));
@@ -57,7 +71,9 @@ double FlatSpreadForSlope(double Cf, double Se) {
 }
 
 // Fixed-point iteration of the flat-deck spread from T0 with the given
-// equivalent-slope rule; shared by both flat-deck functions.
+// equivalent-slope rule; shared by both flat-deck functions. HEC-21 applies its
+// regressions to a uniform deck; a gutter is taken in through the equivalent
+// cross slope of the composite section (a departure of this method).
 template <typename SlopeRule>
 double IterateFlatSpread(double T0, double Cf, SlopeRule equivalentSlope) {
     double Tc = T0;
@@ -77,6 +93,15 @@ double IterateFlatSpread(double T0, double Cf, SlopeRule equivalentSlope) {
 
 }  // namespace
 
+double CompositeFrontalRatio(double T, double Sx, double Sw, double Wg) {
+    const double dPrime = (T - Wg) * Sx;
+    const double d = Sw * Wg + dPrime;
+    const double dp83 = HydPower(dPrime, kEightThirds);
+    const double ratio =
+        HydDivide(HydDivide(HydChecked(dp83 * Sw), Sx), HydPower(d, kEightThirds) - dp83);
+    return HydDivide(1.0, 1.0 + ratio);
+}
+
 void RaiseNotFinite(double x) {
     if (std::isinf(x)) ReportError("Floating point overflow");
     ReportError("Invalid floating point operation");
@@ -86,6 +111,10 @@ void RaiseDivisionByZero() { ReportError("Division by zero"); }
 
 void RaiseInvalidOperation() { ReportError("Invalid floating point operation"); }
 
+// HEC-22 gutter flow: the uniform section directly, the composite section by
+// bisection on T of Q(T) = Qw + Qs (3rd ed. Eq. 4-2 and 4-4; the manual solves
+// the composite section by trial with the frontal flow ratio Eo, which gives
+// the same Q(T)).
 double SpreadFromDischarge(double Q, double S, double Sx, double Sw, double Wg, double n,
                            double Smin) {
     if (Sw < Sx) Sw = Sx;  // the gutter is never flatter than the pavement
@@ -115,10 +144,12 @@ double SpreadFromDischarge(double Q, double S, double Sx, double Sw, double Wg, 
     return T;
 }
 
-double GutterSpread(const Project& p, double Q, double S, double Sx, double Smin) {
-    return SpreadFromDischarge(Q, S, Sx, p.GutterCrossSlope, p.GutterWidth, p.ManningN, Smin);
+double SpreadFromDischarge(const GutterSection& g, double Q, double S, double Smin) {
+    return SpreadFromDischarge(Q, S, g.Sx, g.Sw, g.Wg, g.n, Smin);
 }
 
+// Depth at the curb, d = T Sx, plus the gutter depression a = Wg (Sw - Sx)
+// where there is one (HEC-22, gutter flow depth and spread geometry).
 double CurbDepthFromSpread(double T, double Sx, double Sw, double Wg) {
     if (T > Wg) return HydChecked((T - Wg) * Sx + Wg * Sw);
     return HydChecked(T * Sw);
@@ -129,6 +160,11 @@ double SpreadFromCurbDepth(double d, double Sx, double Sw, double Wg) {
     return HydDivide(d, Sw);
 }
 
+// The slope of the uniform section of the same discharge at the same spread:
+// Se = (K_composite / T^(8/3))^(3/5). HEC-22's equivalent cross slope for curb
+// openings (3rd ed. Eq. 4-24, Se = Sx + S'w Eo) is the same idea written with
+// the frontal flow ratio; this form is used by the flat-deck iteration and the
+// flat bridge calculator, and differs from it in the last digits.
 double EquivalentCrossSlope(double Sx, double Sw, double Wg, double T) {
     if (T <= Wg) return Sw;
     const double dPrime = (T - Wg) * Sx;
@@ -137,6 +173,8 @@ double EquivalentCrossSlope(double Sx, double Sw, double Wg, double T) {
         HydDivide(CompositeConveyance(d, dPrime, Sx, Sw), HydPower(T, kEightThirds)), 0.6);
 }
 
+// HEC-21 zero-gradient deck: T = (Cf / Se^1.44)^0.474 with
+// Cf = (Q n)^0.67 Ld^0.33 / 1.023.
 double FlatDeckSpread(double Q, double Sx, double Sw, double Wg, double n, double Ld) {
     if (Q <= 0) return 0;  // no flow, no spread
     const double Cf = FlatCf(Q, n, Ld);
@@ -145,6 +183,9 @@ double FlatDeckSpread(double Q, double Sx, double Sw, double Wg, double n, doubl
     return IterateFlatSpread(T0, Cf, [&](double Tc) { return EquivalentCrossSlope(Sx, Sw, Wg, Tc); });
 }
 
+// HEC-21 zero-gradient deck, spread at an inlet of weir perimeter P:
+// T0 = 6.119 Sx^0.09836 n^1.0984 Ld^0.541 P^1.639 / Q^0.541, then the deck
+// iteration with the composite section's Se = Sx + (Sw - Sx) Eo.
 double FlatDeckInletSpread(double Q, double Sx, double Sw, double Wg, double n, double Ld,
                            double P) {
     if (Q <= 0) return 0;  // the regression divides by a power of the flow
@@ -158,12 +199,10 @@ double FlatDeckInletSpread(double Q, double Sx, double Sw, double Wg, double n, 
     return IterateFlatSpread(T0, Cf, [&](double Tc) {
         // At or inside the gutter width all the flow is in the gutter strip.
         if (Tc <= Wg) return Sw;
-        const double dPrime = (Tc - Wg) * Sx;
-        const double d = Sw * Wg + dPrime;
-        const double dp83 = HydPower(dPrime, kEightThirds);
-        const double ratio =
-            HydDivide(HydDivide(HydChecked(dp83 * Sw), Sx), HydPower(d, kEightThirds) - dp83);
-        const double Eo = HydDivide(1.0, 1.0 + ratio);
+        // Se = Sx + (Sw - Sx) Eo. The inlets on grade write the same slope as
+        // (1 - Eo) Sx + Eo Sw: the two orders round differently, and each
+        // keeps the digits of its results.
+        const double Eo = CompositeFrontalRatio(Tc, Sx, Sw, Wg);
         return HydChecked(Sx + (Sw - Sx) * Eo);
     });
 }

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "hydraulics/HydraulicValues.h"
 #include "model/MathUtil.h"
-#include "model/Project.h"
 
 namespace vorla {
 
@@ -20,12 +20,17 @@ inline constexpr double kFlatBridgeMinimumSlope = 0.0001;  // some steps of the 
 // when the composite bisection fails.
 double SpreadFromDischarge(double Q, double S, double Sx, double Sw, double Wg, double n,
                            double Smin);
-// SpreadFromDischarge with the project's gutter cross slope, gutter width and n.
-double GutterSpread(const Project& p, double Q, double S, double Sx, double Smin);
+// The same for a gutter section.
+double SpreadFromDischarge(const GutterSection& g, double Q, double S, double Smin);
 
 // Depth at the curb for spread T, and its inverse.
 double CurbDepthFromSpread(double T, double Sx, double Sw, double Wg);
 double SpreadFromCurbDepth(double d, double Sx, double Sw, double Wg);
+
+// Frontal flow ratio Eo of a composite section at spread T > Wg: the share of
+// the discharge inside the gutter width, Eo = 1 / (1 + (Qs/Qw)), HEC-22
+// "composite gutter sections" (3rd ed. Eq. 4-4 in its element form).
+double CompositeFrontalRatio(double T, double Sx, double Sw, double Wg);
 
 // Slope of the uniform section that carries the same discharge at spread T.
 double EquivalentCrossSlope(double Sx, double Sw, double Wg, double T);

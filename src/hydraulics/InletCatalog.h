@@ -49,7 +49,9 @@ inline constexpr std::array<InletPickerEntry, kInletPickerCount> kInletPicker{{
 }};
 
 // Grate constants by grate type (index 0 unused): splash-over velocity
-// Vo = a * L^b (ft/s), and the net open fraction of the grate area.
+// Vo = a * L^b (ft/s), power fits of HEC-22's splash-over velocity chart (the
+// manual reads the chart: the power law is this method's departure), and the
+// net open fraction of the grate area used by the sag grate orifice.
 struct GrateConstants {
     double a, b, openingRatio;
 };

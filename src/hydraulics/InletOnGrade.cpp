@@ -1,7 +1,6 @@
 #include "hydraulics/InletOnGrade.h"
 
 #include <cmath>
-#include <string>
 
 #include "hydraulics/GutterFlow.h"
 #include "hydraulics/InletCatalog.h"
@@ -11,32 +10,44 @@ namespace vorla {
 
 namespace {
 
+// References: HEC-22 is FHWA's Urban Drainage Design Manual, 4th edition
+// (2024, FHWA-HIF-24-006), chapter on inlets on grade; equations are named as
+// the manual names them, "3rd ed." numbers are those of the 2009 edition.
+
 constexpr double kEightThirds = 8.0 / 3.0;
-constexpr double kSplashReduction = 0.09;   // frontal efficiency lost per ft/s above Vo
-constexpr double kSideFlowConstant = 0.15;  // side-flow interception
+// Grate frontal flow efficiency Rf = 1 - Ku (V - Vo), Ku = 0.09 in US units
+// (HEC-22 "frontal flow interception efficiency").
+constexpr double kSplashReduction = 0.09;
+// Side flow interception Rs = 1 / (1 + Ku V^1.8 / (Sx L^2.3)), Ku = 0.15 in US
+// units (HEC-22 "side flow interception efficiency").
+constexpr double kSideFlowConstant = 0.15;
 constexpr double kSideVelocityExponent = 1.8;
 constexpr double kSideLengthExponent = 2.3;
-// Length for total interception of a curb opening: LT = 0.6 Q^0.42 S^0.3 / (Se n)^0.6.
+// Length for total interception of a curb opening, LT = Ku Q^0.42 S^0.3 /
+// (n Se)^0.6 with Ku = 0.6 in US units (HEC-22 "curb-opening length for total
+// interception", with Se 3rd ed. Eq. 4-25), and the efficiency of a shorter
+// opening E = 1 - (1 - L/LT)^1.8 (3rd ed. Eq. 4-23).
 constexpr double kCurbLengthConstant = 0.6;
 constexpr double kCurbQExponent = 0.42;
 constexpr double kCurbSlopeExponent = 0.3;
 constexpr double kCurbSeNExponent = 0.6;
 constexpr double kCurbEfficiencyExponent = 1.8;
 
-// Equivalent cross slope of a curb opening or slotted drain.
+// Equivalent cross slope of a curb opening or slotted drain, HEC-22
+// "equivalent cross slope" Se = Sx + S'w Eo with S'w = Sw - Sx (3rd ed.
+// Eq. 4-24), written (1 - Eo) Sx + Eo Sw: the flat-deck spread writes the same
+// slope in the other order, and the two orders round differently, so each
+// keeps its own to keep the digits of its results. Eo is shared.
 double CurbEquivalentSlope(double T, double Sx, double Wg, double Sw) {
     if (Wg <= 0) return Sx;
     if (Wg >= T) return Sw;
-    const double dPrime = (T - Wg) * Sx;
-    const double d = Sw * Wg + dPrime;
-    const double dp83 = HydPower(dPrime, kEightThirds);
-    const double ratio =
-        HydDivide(HydDivide(HydChecked(dp83 * Sw), Sx), HydPower(d, kEightThirds) - dp83);
-    const double Eo = HydDivide(1.0, 1.0 + ratio);
+    const double Eo = CompositeFrontalRatio(T, Sx, Sw, Wg);
     return HydChecked((1 - Eo) * Sx + Eo * Sw);
 }
 
-// Efficiency of an opening of length Lc against the length for total interception.
+// Efficiency of an opening of length Lc against the length for total
+// interception (HEC-22, 3rd ed. Eq. 4-25 for LT, 4-23 for E). The slotted
+// drain uses the same relations (HEC-22 "slotted inlets on grade").
 double LengthEfficiency(double Q, double Lc, double Se, double n, double S) {
     const double LT = HydDivide(
         HydChecked(kCurbLengthConstant * HydPower(Q, kCurbQExponent) *
@@ -46,43 +57,33 @@ double LengthEfficiency(double Q, double Lc, double Se, double n, double S) {
     return 1;
 }
 
-// Frontal flow ratio of a grate W wide when the whole flow is in one triangle.
+// Frontal flow ratio of a grate W wide when the whole flow is in one triangle,
+// Eo = 1 - (1 - W/T)^2.67 (HEC-22 "ratio of frontal flow to total gutter
+// flow").
 double TriangleFrontalRatio(double W, double T) {
     return HydChecked(1 - HydPower(1 - HydDivide(W, T), kEightThirds));
 }
 
 }  // namespace
 
-void SelectInlet(Project& p, int i) {
-    if (i < 0 || i >= static_cast<int>(p.InletType.size()))
-        ReportError("Inlet number out of range: " + std::to_string(i));
-    const int k = p.InletType[static_cast<std::size_t>(i)];
-    if (k < 1 || k > kListCapacity)
-        ReportError("Inlet No." + std::to_string(i) + " type number out of range");
-    const auto row = static_cast<std::size_t>(k);
-    const int code = p.TypeID[row];
-    p.CurrentInletType = p.TypeID[row];
-    p.CurrentGrateLength = p.GrateLength[row];
-    p.CurrentGrateWidth = p.GrateWidth[row];
-    p.CurrentCurbLength = p.CurbLength[row];
-    p.CurrentCurbHeight = p.CurbHeight[row];
-    if ((code >= 1 && code <= kGrateTypeCount) || code == kSlottedDrainCode) {
-        p.CurrentCurbLength = 0;
-        p.CurrentCurbHeight = 0;
-    } else if (code == kCurbOpeningCode) {
-        p.CurrentGrateLength = 0;
-        p.CurrentGrateWidth = 0;
-    }
-}
-
-double GrateEfficiencyOnGrade(int grateType, double T, double Q, double W, double L, double Sx,
-                              double /*n*/, double Wg, double Sw) {
-    const GrateConstants& grate = GrateConstantsOf(grateType);
+double GrateEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& gutter,
+                              const FlowState& f) {
+    const GrateConstants& grate = GrateConstantsOf(GrateTypeOf(inlet.type));
+    const double Q = f.Q, T = f.T;
     if (Q <= 0 || T <= 0) return 1;  // nothing reaches the grate
-    const double Vo = HydChecked(grate.a * HydPower(L, grate.b));  // splash-over velocity
+    const double W = inlet.W, L = inlet.L;
+    const double Sx = gutter.Sx, Sw = gutter.Sw, Wg = gutter.Wg;
+    // Splash-over velocity Vo = a L^b: a power fit of HEC-22's splash-over
+    // velocity chart for each grate. The manual reads the chart; the power
+    // law is this method's departure.
+    const double Vo = HydChecked(grate.a * HydPower(L, grate.b));
 
     double Eo = 1;  // frontal flow ratio
     double V = 0;   // mean gutter velocity
+    // Eo and the mean velocity V = Q / A for each place of the grate in the
+    // section. The composite cases integrate the element discharges over the
+    // grate width (HEC-22 composite gutter, 3rd ed. Eq. 4-4 generalised to a
+    // grate narrower or wider than the gutter: the manual takes W = Wg).
     if (Wg == 0) {
         if (W < T) Eo = TriangleFrontalRatio(W, T);
         V = HydDivide(2 * Q, HydChecked(T * Sx * T));
@@ -125,6 +126,7 @@ double GrateEfficiencyOnGrade(int grateType, double T, double Q, double W, doubl
         V = HydDivide(2 * Q, HydChecked(T * Sw * T));
     }
 
+    // E = Rf Eo + Rs (1 - Eo) (HEC-22 "grate interception efficiency").
     const double Rf = V > Vo ? 1 - kSplashReduction * (V - Vo) : 1;
     const double Rs = HydDivide(
         1, 1 + HydDivide(HydDivide(kSideFlowConstant * HydPower(V, kSideVelocityExponent), Sx),
@@ -132,56 +134,45 @@ double GrateEfficiencyOnGrade(int grateType, double T, double Q, double W, doubl
     return HydChecked(Rf * Eo + Rs * (1 - Eo));
 }
 
-double CurbOpeningEfficiencyOnGrade(const Project& p, double Q, double Lc, double /*Hc*/,
-                                    double T, double Sx, double n, double Wg, double Sw) {
-    if (Q <= 0 || T <= 0) return 1;  // nothing reaches the opening
-    return LengthEfficiency(Q, Lc, CurbEquivalentSlope(T, Sx, Wg, Sw), n, p.CurrentSlope);
+double CurbOpeningEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                                    const FlowState& f) {
+    if (f.Q <= 0 || f.T <= 0) return 1;  // nothing reaches the opening
+    return LengthEfficiency(f.Q, inlet.Lc, CurbEquivalentSlope(f.T, g.Sx, g.Wg, g.Sw), g.n, f.S);
 }
 
-double CurrentInletEfficiency(const Project& p, int code, double T, double Sx) {
-    const double Q = p.CurrentQ;
-    if (Q <= 0 || T <= 0) return 1;
-    const double Sw = p.GutterCrossSlope < Sx ? Sx : p.GutterCrossSlope;
-    const double Wg = p.GutterWidth;
-    const double n = p.ManningN;
-    switch (InletKindOf(code)) {
+double SlottedDrainEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                                     const FlowState& f) {
+    if (f.Q <= 0 || f.T <= 0) return 1;  // nothing reaches the slot
+    return LengthEfficiency(f.Q, inlet.L, CurbEquivalentSlope(f.T, g.Sx, g.Wg, g.Sw), g.n, f.S);
+}
+
+double InletEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                              const FlowState& f) {
+    if (f.Q <= 0 || f.T <= 0) return 1;
+    switch (InletKindOf(inlet.type)) {
         case InletKind::Grate:
         case InletKind::Combination:
             // The curb opening beside a grate adds nothing on grade.
-            return GrateEfficiencyOnGrade(GrateTypeOf(code), T, Q, p.CurrentGrateWidth,
-                                          p.CurrentGrateLength, Sx, n, Wg, Sw);
-        case InletKind::CurbOpening:
-            return CurbOpeningEfficiencyOnGrade(p, Q, p.CurrentCurbLength, p.CurrentCurbHeight, T,
-                                                Sx, n, Wg, Sw);
-        case InletKind::SlottedDrain:
-            return LengthEfficiency(Q, p.CurrentGrateLength, CurbEquivalentSlope(T, Sx, Wg, Sw), n,
-                                    p.CurrentSlope);
+            return GrateEfficiencyOnGrade(inlet, g, f);
+        case InletKind::CurbOpening: return CurbOpeningEfficiencyOnGrade(inlet, g, f);
+        case InletKind::SlottedDrain: return SlottedDrainEfficiencyOnGrade(inlet, g, f);
     }
     ReportError(InvalidInletTypeMessage());
 }
 
-double InletEfficiency(Project& p, int code, double L, double W, double Lc, double Hc, double T,
-                       double Q, double S, double Sx, double Sw, double Wg, double n) {
-    p.CurrentSlope = S;
-    if (Q <= 0 || T <= 0) return 1;
-    switch (InletKindOf(code)) {
-        case InletKind::Grate:
-        case InletKind::Combination:
-            return GrateEfficiencyOnGrade(GrateTypeOf(code), T, Q, W, L, Sx, n, Wg, Sw);
-        case InletKind::CurbOpening:
-            return CurbOpeningEfficiencyOnGrade(p, Q, Lc, Hc, T, Sx, n, Wg, Sw);
-        case InletKind::SlottedDrain:
-            // The calculator takes the slot on the pavement slope, whatever the gutter.
-            return LengthEfficiency(Q, L, Sx, n, S);
-    }
-    ReportError(InvalidInletTypeMessage());
+double InletEfficiency(const InletGeometry& inlet, const GutterSection& g, const FlowState& f) {
+    if (f.Q <= 0 || f.T <= 0) return 1;
+    // The calculator takes the slot on the pavement slope, whatever the gutter:
+    // without a gutter width the equivalent cross slope is Sx.
+    if (inlet.type == kSlottedDrainCode) return SlottedDrainEfficiencyOnGrade(inlet, {g.Sx, g.Sw, 0.0, g.n}, f);
+    return InletEfficiencyOnGrade(inlet, g, f);
 }
 
-double InletPerimeter(const Project& p) {
-    const double L = p.CurrentGrateLength;
-    const double W = p.CurrentGrateWidth;
-    const double Lc = p.CurrentCurbLength;
-    switch (InletKindOf(p.CurrentInletType)) {
+double InletPerimeter(const InletGeometry& inlet) {
+    const double L = inlet.L;
+    const double W = inlet.W;
+    const double Lc = inlet.Lc;
+    switch (InletKindOf(inlet.type)) {
         case InletKind::Grate:
         case InletKind::SlottedDrain: return 2 * W + L;
         case InletKind::CurbOpening: return Lc;

@@ -1,36 +1,38 @@
 // Interception efficiency of inlets on a continuous grade (frontal and side
 // flow for grates, length for total interception for curb openings and
-// slotted drains, the grate alone for combination inlets).
+// slotted drains, the grate alone for combination inlets). Each function takes
+// the inlet, the gutter section and the flow at the station, and returns E.
 #pragma once
 
-#include "model/Project.h"
+#include "hydraulics/HydraulicValues.h"
 
 namespace vorla {
 
-// Loads the current-inlet state from the inlet-type row used by on-grade inlet i.
-void SelectInlet(Project& p, int i);
+// Efficiency of `inlet` dispatched on its type code, the gutter section as
+// given (the engine raises Sw to Sx before). 1 when Q <= 0 or T <= 0; a code
+// outside the catalogue raises its message.
+double InletEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                              const FlowState& f);
 
-// Engine entry: efficiency of the current inlet with type code `code` at spread T
-// and pavement cross slope Sx; flow CurrentQ, slope CurrentSlope, gutter from the
-// project (its slope raised to Sx). 1 when CurrentQ <= 0 or T <= 0.
-double CurrentInletEfficiency(const Project& p, int code, double T, double Sx);
+// Calculator entry: InletEfficiencyOnGrade with the gutter as typed, except
+// that a slotted drain takes the pavement slope (Se = Sx) whatever the gutter.
+double InletEfficiency(const InletGeometry& inlet, const GutterSection& g, const FlowState& f);
 
-// Calculator entry: stores S in CurrentSlope and dispatches with the given
-// values (Sw unchanged; a slotted drain uses Se = Sx). 1 when Q <= 0 or T <= 0.
-double InletEfficiency(Project& p, int code, double L, double W, double Lc, double Hc,
-                       double T, double Q, double S, double Sx, double Sw, double Wg,
-                       double n);
+// The grate of a grate or combination inlet (type 1..7 or 11..17), W wide and
+// L long, on grade (n plays no part).
+double GrateEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                              const FlowState& f);
 
-// Grate of type 1..7, W wide and L long, on grade (n is accepted and not used).
-double GrateEfficiencyOnGrade(int grateType, double T, double Q, double W, double L,
-                              double Sx, double n, double Wg, double Sw);
+// Curb opening of length Lc on grade (its height plays no part).
+double CurbOpeningEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                                    const FlowState& f);
 
-// Curb opening of length Lc on grade; the longitudinal slope is p.CurrentSlope
-// (Hc is accepted and not used).
-double CurbOpeningEfficiencyOnGrade(const Project& p, double Q, double Lc, double Hc,
-                                    double T, double Sx, double n, double Wg, double Sw);
+// Slotted drain of slot length L on grade, on the composite section's
+// equivalent cross slope.
+double SlottedDrainEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
+                                     const FlowState& f);
 
-// Weir perimeter of the current inlet, ft.
-double InletPerimeter(const Project& p);
+// Weir perimeter of the inlet, ft.
+double InletPerimeter(const InletGeometry& inlet);
 
 }  // namespace vorla

@@ -10,16 +10,26 @@ namespace vorla {
 
 namespace {
 
+// References: HEC-22 is FHWA's Urban Drainage Design Manual, 4th edition
+// (2024, FHWA-HIF-24-006), chapter on inlets in sag locations; equations are
+// named as the manual names them (their numbers could not be confirmed here).
+
 constexpr double kWeirExponent = 1.5;
 constexpr int kSimpsonIntervals = 10;
-// Curb opening: weir coefficient (kept also without a depression), the factor
-// on the depressed width, orifice constant, and the depth (in opening heights)
-// from which the opening runs as an orifice.
+// Curb opening in a sag (HEC-22 "curb-opening inlets in sag"): the weir of a
+// depressed opening Q = Cw (L + 1.8 W) d^1.5 with Cw = 2.3 in US units and d
+// = T Sx measured from the normal cross slope, kept also without a depression,
+// where the manual gives its undepressed weir relation (a departure);
+// the orifice Q = Co h L (2 g do)^0.5 with Co = 0.67, i.e. 0.67 (64.4)^0.5 =
+// 5.38 on the depth do = d - h/2; weir up to d = h (+ the depression), orifice
+// from d = 1.4 h.
 constexpr double kCurbWeirCoefficient = 2.3;
 constexpr double kDepressionWidthFactor = 1.8;
 constexpr double kCurbOrificeConstant = 5.38;
 constexpr double kOrificeDepthRatio = 1.4;
-// Slotted drain weir coefficient and orifice constant.
+// Slotted drain in a sag (HEC-22 "slotted inlets in sag"): weir Q = Cw L d^1.5
+// with Cw = 3.0 below; orifice Q = 0.8 L W (2 g d)^0.5 = 6.42 L W d^0.5
+// (0.8 times 64.4^0.5).
 constexpr double kSlotWeirCoefficient = 3.0;
 constexpr double kSlotOrificeConstant = 6.42;
 // Spread bisection of the sump.
@@ -29,9 +39,7 @@ constexpr double kSumpFlowTolerance = 0.001;  // cfs
 constexpr int kSumpIterationLimit = 100;
 
 // The gutter slope used in a sump: never flatter than the pavement.
-double SumpGutterSlope(const Project& p, double Sx) {
-    return p.GutterCrossSlope < Sx ? Sx : p.GutterCrossSlope;
-}
+double SumpGutterSlope(const GutterSection& g) { return g.Sw < g.Sx ? g.Sx : g.Sw; }
 
 struct GrateDepths {
     double d;   // at the curb
@@ -39,9 +47,10 @@ struct GrateDepths {
     double de;  // at the grate's outer edge, 0 when the water does not reach it
 };
 
-GrateDepths DepthsAtGrate(const Project& p, double W, double Sx, double T) {
-    const double Sg = SumpGutterSlope(p, Sx);
-    const double Wg = p.GutterWidth;
+GrateDepths DepthsAtGrate(const GutterSection& gutter, double W, double T) {
+    const double Sx = gutter.Sx;
+    const double Sg = SumpGutterSlope(gutter);
+    const double Wg = gutter.Wg;
     GrateDepths g{};
     g.d = CurbDepthFromSpread(T, Sx, Sg, Wg);
     g.s = W > Wg ? HydDivide(Sg * Wg + (W - Wg) * Sx, W) : Sg;
@@ -50,19 +59,25 @@ GrateDepths DepthsAtGrate(const Project& p, double W, double Sx, double T) {
     return g;
 }
 
-// Curb-opening weir: 2.3 (Lc + 1.8 B) (T Sx)^1.5, B the depressed width under water.
+// Curb-opening weir: 2.3 (Lc + 1.8 B) (T Sx)^1.5, B the depressed width under
+// water (the manual's W, here no wider than the spread).
 double CurbWeir(double Lc, double T, double Sx, double Wd) {
     const double B = T > Wd ? Wd : T;
     return HydChecked(kCurbWeirCoefficient * (Lc + kDepressionWidthFactor * B) *
                       HydPower(HydChecked(T * Sx), kWeirExponent));
 }
 
+// Curb-opening orifice on the depth at the opening's centroid, d - h/2.
 double CurbOrifice(double Lc, double h, double d) {
     return HydChecked(kCurbOrificeConstant * Lc * h * HydPower(d - h / 2, 0.5));
 }
 
 }  // namespace
 
+// The weir of one transverse grate edge across the sloping water surface,
+// integral of Cw y^1.5 over the edge by Simpson's rule. The manual's sag grate
+// weir Q = Cw P d^1.5 takes one mean depth over the whole perimeter; this
+// integration is this method's departure.
 double EndWeirFlow(double X, double s, double de, double Cw) {
     const double h = X / kSimpsonIntervals;
     double f[kSimpsonIntervals + 2] = {};
@@ -73,34 +88,43 @@ double EndWeirFlow(double X, double s, double de, double Cw) {
     return HydChecked(h * sum / 3 * Cw);
 }
 
-double GrateWeirCapacitySag(const Project& p, double Cw, double W, double L, double Sx,
-                            double T) {
-    const GrateDepths g = DepthsAtGrate(p, W, Sx, T);
+// Sag grate weir (HEC-22 "grate inlets in sag", weir Q = Cw P d^1.5 with
+// Cw = 3.0 in US units): the two transverse edges integrated, the outer edge
+// at the depth of the grate's outer edge de, the curb side none. The manual
+// takes the mean depth over the grate for the whole perimeter 2W + L: this
+// method departs from it (its spread is wider for the same flow).
+double GrateWeirCapacitySag(double Cw, double L, double W, const GutterSection& gutter, double T) {
+    const GrateDepths g = DepthsAtGrate(gutter, W, T);
     // The two transverse edges run across the spread when the water stops short
     // of the grate's outer edge.
     const double F = EndWeirFlow(g.de > 0 ? W : T, g.s, g.de, Cw);
     return HydChecked(2 * F + Cw * L * HydPower(g.de, kWeirExponent));
 }
 
-double GrateOrificeCapacitySag(const Project& p, int grateType, double Co, double W, double L,
-                               double Sx, double T) {
+// Sag grate orifice (HEC-22 "grate inlets in sag", orifice Q = Co A (2 g d)^0.5
+// with Co = 0.67 and A the clear opening area W L times the grate's opening
+// ratio), on the mean of the depths at the curb and at the outer edge; short
+// of the outer edge on half the curb depth over the wetted width.
+double GrateOrificeCapacitySag(int grateType, double Co, double L, double W,
+                               const GutterSection& gutter, double T) {
     const double r = GrateConstantsOf(grateType).openingRatio;
-    const GrateDepths g = DepthsAtGrate(p, W, Sx, T);
+    const GrateDepths g = DepthsAtGrate(gutter, W, T);
     if (g.de > 0) return HydChecked(W * Co * L * r * HydSqrt(kTwoG * (g.de + g.d) / 2));
     return HydChecked(W * Co * T * r * HydSqrt(kTwoG * g.d / 2));
 }
 
-double GrateCapacitySag(const Project& p, int grateType, double L, double W, double Sx,
-                        double T) {
-    const double weir = GrateWeirCapacitySag(p, kGrateWeirCoefficient, W, L, Sx, T);
+double GrateCapacitySag(const InletGeometry& inlet, const GutterSection& g, double T) {
+    const int grateType = GrateTypeOf(inlet.type);
+    const double weir = GrateWeirCapacitySag(kGrateWeirCoefficient, inlet.L, inlet.W, g, T);
     const double orifice =
-        GrateOrificeCapacitySag(p, grateType, kGrateOrificeCoefficient, W, L, Sx, T);
+        GrateOrificeCapacitySag(grateType, kGrateOrificeCoefficient, inlet.L, inlet.W, g, T);
     return orifice < weir ? orifice : weir;
 }
 
-double CurbOpeningCapacitySag(const Project& p, double Lc, double h, double Sx, double T) {
-    const double Sw = p.GutterCrossSlope;
-    const double Wg = p.GutterWidth;
+double CurbOpeningCapacitySag(double Lc, double h, const GutterSection& g, double T) {
+    const double Sx = g.Sx;
+    const double Sw = g.Sw;
+    const double Wg = g.Wg;
     // A gutter no steeper than the pavement is no depression: a uniform section.
     const bool uniform = Sx >= Sw;
     const double Sg = uniform ? Sx : Sw;
@@ -110,46 +134,47 @@ double CurbOpeningCapacitySag(const Project& p, double Lc, double h, double Sx, 
     const double dOrifice = kOrificeDepthRatio * h;
     if (d <= dw) return CurbWeir(Lc, T, Sx, Wd);
     if (d >= dOrifice) return CurbOrifice(Lc, h, d);
-    // Transition: a straight line in the depth from the weir at dw to the orifice at 1.4 h.
+    // Transition: a straight line in the depth from the weir at dw to the
+    // orifice at 1.4 h. The manual leaves the transition to judgement; this
+    // linear interpolation is this method's departure.
     const double Tw = SpreadFromCurbDepth(dw, Sx, Sg, Wd);
     const double Qw = CurbWeir(Lc, Tw, Sx, Wd);
     const double Qo = CurbOrifice(Lc, h, dOrifice);
     return HydChecked(Qw + HydDivide((d - dw) * (Qo - Qw), dOrifice - dw));
 }
 
-double SlottedDrainCapacitySag(const Project& p, double L, double W, double Sx, double T) {
-    const double d = CurbDepthFromSpread(T, Sx, SumpGutterSlope(p, Sx), p.GutterWidth);
+double SlottedDrainCapacitySag(double L, double W, const GutterSection& g, double T) {
+    const double d = CurbDepthFromSpread(T, g.Sx, SumpGutterSlope(g), g.Wg);
     const double weir = HydChecked(kSlotWeirCoefficient * L * HydPower(d, kWeirExponent));
     const double orifice = HydChecked(kSlotOrificeConstant * HydSqrt(d) * W * L);
     return orifice < weir ? orifice : weir;
 }
 
-double CombinationCapacitySag(const Project& p, int grateType, double L, double W, double Lc,
-                              double h, double Sx, double T) {
-    double weir = GrateWeirCapacitySag(p, kGrateWeirCoefficient, W, L, Sx, T);
-    if (Lc > L) weir += CurbOpeningCapacitySag(p, Lc - L, h, Sx, T);  // the length beyond the grate
+// Combination in a sag (HEC-22 "combination inlets in sag"): as a weir the
+// grate plus the curb opening beyond the grate's length, as an orifice the
+// grate and the whole curb opening.
+double CombinationCapacitySag(const InletGeometry& inlet, const GutterSection& g, double T) {
+    const int grateType = GrateTypeOf(inlet.type);
+    const double L = inlet.L, W = inlet.W, Lc = inlet.Lc, h = inlet.h;
+    double weir = GrateWeirCapacitySag(kGrateWeirCoefficient, L, W, g, T);
+    if (Lc > L) weir += CurbOpeningCapacitySag(Lc - L, h, g, T);  // the length beyond the grate
     const double orifice =
-        GrateOrificeCapacitySag(p, grateType, kGrateOrificeCoefficient, W, L, Sx, T) +
-        CurbOpeningCapacitySag(p, Lc, h, Sx, T);
+        GrateOrificeCapacitySag(grateType, kGrateOrificeCoefficient, L, W, g, T) +
+        CurbOpeningCapacitySag(Lc, h, g, T);
     return HydChecked(orifice < weir ? orifice : weir);
 }
 
-double SumpInletCapacity(const Project& p, int code, double Sx, double T) {
-    const double L = p.SumpGrateLength;
-    const double W = p.SumpGrateWidth;
-    const double Lc = p.SumpCurbLength;
-    const double h = p.SumpCurbHeight;
-    switch (InletKindOf(code)) {
-        case InletKind::Grate: return GrateCapacitySag(p, code, L, W, Sx, T);
-        case InletKind::CurbOpening: return CurbOpeningCapacitySag(p, Lc, h, Sx, T);
-        case InletKind::SlottedDrain: return SlottedDrainCapacitySag(p, L, W, Sx, T);
-        case InletKind::Combination:
-            return CombinationCapacitySag(p, GrateTypeOf(code), L, W, Lc, h, Sx, T);
+double SumpInletCapacity(const InletGeometry& inlet, const GutterSection& g, double T) {
+    switch (InletKindOf(inlet.type)) {
+        case InletKind::Grate: return GrateCapacitySag(inlet, g, T);
+        case InletKind::CurbOpening: return CurbOpeningCapacitySag(inlet.Lc, inlet.h, g, T);
+        case InletKind::SlottedDrain: return SlottedDrainCapacitySag(inlet.L, inlet.W, g, T);
+        case InletKind::Combination: return CombinationCapacitySag(inlet, g, T);
     }
     ReportError(InvalidInletTypeMessage());
 }
 
-double FindSumpSpread(const Project& p, int code, double Sx, double Q) {
+double FindSumpSpread(const InletGeometry& inlet, const GutterSection& g, double Q) {
     double lo = kSumpSpreadLow;
     double hi = kSumpSpreadHigh;
     double T = 0;
@@ -158,7 +183,7 @@ double FindSumpSpread(const Project& p, int code, double Sx, double Q) {
     do {
         T = (lo + hi) / 2;
         ++counter;
-        Qc = SumpInletCapacity(p, code, Sx, T);
+        Qc = SumpInletCapacity(inlet, g, T);
         if (Qc > Q) hi = T;
         else lo = T;
     } while (std::fabs(Qc - Q) >= kSumpFlowTolerance && counter < kSumpIterationLimit);

@@ -2,6 +2,12 @@
 // the engine state. Lists are fixed arrays used from index 1.
 #pragma once
 
+// The gutter and inlet functions take small values, never this record: their
+// library is built with this mark, so that an include of it there fails.
+#ifdef VORLA_NO_PROJECT_RECORD
+#error "src/hydraulics takes values (hydraulics/HydraulicValues.h): the project record belongs to the engine"
+#endif
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -117,10 +123,6 @@ struct Project {
     double CurrentGrateLength = 0, CurrentGrateWidth = 0, CurrentCurbLength = 0,
            CurrentCurbHeight = 0;
     double CurrentSlope = 0, CurrentSpread = 0, CurrentEff = 0, CurrentQ = 0;
-
-    // ---- report bookkeeping ----
-    std::int16_t ReportLineCount = 0;
-    std::int16_t ReportPageCount = 0;
 };
 
 // ---- option codes, as the project file stores them ----

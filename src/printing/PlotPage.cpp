@@ -118,7 +118,7 @@ const std::vector<double>& StandardPlotScales() {
     return scales;
 }
 
-FittedPlot FitPlotToPage(Project& p, const PlotSettings& prepared, GraphicsState& state,
+FittedPlot FitPlotToPage(const Project& p, const PlotSettings& prepared, GraphicsState& state,
                          const PrinterPage& printer) {
     for (double h : StandardPlotScales()) {
         for (double v : StandardPlotScales()) {

@@ -66,7 +66,7 @@ struct FittedPlot {
     PlotSettings Settings;
     std::unique_ptr<TDrawing> Drawing;
 };
-FittedPlot FitPlotToPage(Project& p, const PlotSettings& prepared, GraphicsState& state,
+FittedPlot FitPlotToPage(const Project& p, const PlotSettings& prepared, GraphicsState& state,
                          const PrinterPage& printer);
 
 }  // namespace vorla

@@ -85,7 +85,7 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 class ReportWriter {
 public:
-    ReportWriter(Project& p, const std::string& timeStamp)
+    ReportWriter(const Project& p, const std::string& timeStamp)
         : p_(p),
           timeStamp_(timeStamp),
           system_(OutputUnitSystem(p)),
@@ -120,7 +120,7 @@ public:
 private:
     // ---- page bookkeeping ----
     void Add(std::string line) { lines_.push_back(std::move(line)); }
-    void Count(int n) { p_.ReportLineCount = static_cast<std::int16_t>(p_.ReportLineCount + n); }
+    void Count(int n) { lineCount_ = static_cast<std::int16_t>(lineCount_ + n); }
     void AddTitleBlock() {
         Add(kReportTitle);
         Add(p_.ProjectDescription);
@@ -128,16 +128,16 @@ private:
         Count(3);
     }
     void PageBreak() {
-        p_.ReportPageCount = static_cast<std::int16_t>(p_.ReportPageCount + 1);
-        p_.ReportLineCount = 0;
+        pageCount_ = static_cast<std::int16_t>(pageCount_ + 1);
+        lineCount_ = 0;
         Add(kPageBreakLine);
         AddTitleBlock();
     }
     void CheckPageBreak() {
-        if (p_.ReportLineCount > kPageLines) PageBreak();
+        if (lineCount_ > kPageLines) PageBreak();
     }
     void BreakAbove(int limit) {
-        if (p_.ReportLineCount > limit) PageBreak();
+        if (lineCount_ > limit) PageBreak();
     }
 
     // ---- pieces ----
@@ -159,8 +159,8 @@ private:
 
     // ---- sections ----
     void Heading() {
-        p_.ReportLineCount = 0;
-        p_.ReportPageCount = 1;
+        lineCount_ = 0;
+        pageCount_ = 1;
         AddTitleBlock();
         Add("            ****************************************");
         Add(p_.RunCase == kRunPavement ? "            *   Pavement or Normal Bridge Case     *"
@@ -694,8 +694,11 @@ private:
         }
     }
 
-    Project& p_;
+    const Project& p_;
     std::string timeStamp_;
+    // Lines on the current page and pages so far.
+    std::int16_t lineCount_ = 0;
+    std::int16_t pageCount_ = 0;
     int system_;
     double lf_, if_, af_, qf_;
     const char* lenUnit_;
@@ -771,11 +774,11 @@ int SumpRowPosition(const Project& p, const std::vector<int>& order) {
     return position;
 }
 
-std::vector<std::string> WriteReport(Project& p, const std::string& timeStamp) {
+std::vector<std::string> WriteReport(const Project& p, const std::string& timeStamp) {
     return ReportWriter(p, timeStamp).Write();
 }
 
-InletTable InletTableOf(Project& p) { return ReportWriter(p, "").Table(); }
+InletTable InletTableOf(const Project& p) { return ReportWriter(p, "").Table(); }
 
 std::string CurrentTimeStamp() {
     const std::time_t now = std::time(nullptr);

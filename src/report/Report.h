@@ -17,8 +17,7 @@ inline constexpr const char* kReportTitle =
 
 // The whole report of the run the model holds, one text per line (a blank
 // line is an empty text). `timeStamp` follows "Time Stamp:" as given.
-// Only ReportLineCount and ReportPageCount of the model are changed.
-std::vector<std::string> WriteReport(Project& p, const std::string& timeStamp);
+std::vector<std::string> WriteReport(const Project& p, const std::string& timeStamp);
 
 // The report's inlet table as fields: the column captions (each column's
 // caption lines joined by a space, its unit in parentheses), then "Type ID"
@@ -30,7 +29,7 @@ struct InletTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;
 };
-InletTable InletTableOf(Project& p);
+InletTable InletTableOf(const Project& p);
 
 // The local date and time as the report prints it ("YYYY-MM-DD hh:mm:ss").
 std::string CurrentTimeStamp();

@@ -4,7 +4,7 @@
 
 #include "EngineTestProjects.h"
 #include "engine/Engine.h"
-#include "hydraulics/Profile.h"
+#include "engine/Profile.h"
 
 namespace vorla {
 namespace {

@@ -6,8 +6,9 @@
 #include "engine/FlatBridge.h"
 #include "engine/RunDesign.h"
 #include "engine/ScriptedAsker.h"
+#include "engine/HydraulicEntries.h"
 #include "hydraulics/GutterFlow.h"
-#include "hydraulics/Profile.h"
+#include "engine/Profile.h"
 #include "InteractiveTestSupport.h"
 #include "model/Error.h"
 

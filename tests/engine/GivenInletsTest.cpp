@@ -8,7 +8,7 @@
 #include "engine/GivenInlets.h"
 #include "engine/RunDesign.h"
 #include "engine/ScriptedAsker.h"
-#include "hydraulics/Runoff.h"
+#include "engine/Runoff.h"
 #include "InteractiveTestSupport.h"
 #include "model/Error.h"
 #include "report/Report.h"

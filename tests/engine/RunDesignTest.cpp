@@ -8,8 +8,9 @@
 #include "EngineTestProjects.h"
 #include "engine/Engine.h"
 #include "engine/RunDesign.h"
+#include "engine/HydraulicEntries.h"
 #include "hydraulics/GutterFlow.h"
-#include "hydraulics/Profile.h"
+#include "engine/Profile.h"
 #include "model/Error.h"
 
 namespace vorla {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "hydraulics/Profile.h"
+#include "engine/Profile.h"
 #include "landxml/LandXml.h"
 #include "landxml/ProfileImport.h"
 #include "model/Error.h"

@@ -277,9 +277,12 @@ TEST(Plots, CrestSpreadStartsAtTheCrest) {
         if (std::fabs(s.SpreadStation[j] - crest) < 30) nearCrest = std::min(nearCrest, s.SpreadValue[j]);
     }
     EXPECT_LT(nearCrest, 0.5 * p.DesignSpread);
-    // The reach of the plot spans the profile; the run's counts come back.
-    EXPECT_EQ(p.VertexStation[p.FirstCrest], p.PIStation[1]);
-    EXPECT_EQ(p.VertexStation[p.SecondCrest], p.PIStation[p.PICount]);
+    // The reach of the plot spans the profile; the designed project stays as
+    // the run left it.
+    EXPECT_EQ(s.SpreadStation[1], p.PIStation[1]);
+    EXPECT_EQ(s.SpreadStation[201], p.PIStation[p.PICount]);
+    EXPECT_EQ(p.VertexStation[p.FirstCrest], crest);
+    EXPECT_EQ(p.VertexStation[p.SecondCrest], crest);
     EXPECT_EQ(p.RightCount, rightCount);
 }
 

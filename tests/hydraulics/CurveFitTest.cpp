@@ -87,15 +87,10 @@ TEST(SolveLU, ZeroPivotWithoutRowExchange) {
 
 TEST(CurveProposal, PointsOnAParabolaGiveTheSymmetricCurve) {
     // elevation 100 + 0.0001 (x - 500)^2: grades -0.1 and +0.1 at the ends
-    Project p;
     const double stations[] = {0, 200, 450, 700, 1000};
-    for (int i = 1; i <= 5; ++i) {
-        p.PIStation[i] = stations[i - 1];
-        p.PIElevation[i] = 100 + 0.0001 * (stations[i - 1] - 500) * (stations[i - 1] - 500);
-        p.PointID[i] = static_cast<std::uint8_t>(i % 2 + 1);  // the IDs play no part
-    }
-    p.PICount = 5;
-    const auto rows = ProposeVerticalCurve(p);
+    double elevations[5];
+    for (int i = 0; i < 5; ++i) elevations[i] = 100 + 0.0001 * (stations[i] - 500) * (stations[i] - 500);
+    const auto rows = ProposeVerticalCurve(stations, elevations);
     EXPECT_NEAR(rows[0].Station, 0, 1e-9);
     EXPECT_NEAR(rows[0].Elevation, 125, 1e-6);
     EXPECT_NEAR(rows[1].Station, 500, 1e-6);
@@ -111,17 +106,16 @@ TEST(CurveProposal, PointsOnAParabolaGiveTheSymmetricCurve) {
 }
 
 TEST(CurveProposal, StraightPointsHaveNoIntersection) {
-    Project p;
+    double stations[4], elevations[4];
     for (int i = 1; i <= 4; ++i) {
-        p.PIStation[i] = 100.0 * i;
-        p.PIElevation[i] = 50 - 0.5 * i;
+        stations[i - 1] = 100.0 * i;
+        elevations[i - 1] = 50 - 0.5 * i;
     }
-    p.PICount = 4;
-    const auto rows = ProposeVerticalCurve(p);
+    const auto rows = ProposeVerticalCurve(stations, elevations);
     EXPECT_EQ(rows[1].Station, -1e20);
     EXPECT_EQ(rows[1].Elevation, -1e20);
-    p.PICount = 2;
-    ExpectError([&] { ProposeVerticalCurve(p); }, "Curve fitting needs at least 3 points at different stations");
+    ExpectError([&] { ProposeVerticalCurve(std::span<const double>(stations, 2), std::span<const double>(elevations, 2)); },
+                "Curve fitting needs at least 3 points at different stations");
 }
 
 }  // namespace

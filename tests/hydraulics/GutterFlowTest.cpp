@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/HydraulicEntries.h"
+
 #include "../TestSupport.h"
 
 #include <cmath>
@@ -121,6 +123,8 @@ TEST(GutterSpread, ReadsTheProjectGutter) {
     p.GutterWidth = 2;
     p.ManningN = 0.016;
     EXPECT_EQ(GutterSpread(p, 2, 0.01, 0.02, kMinimumSlope),
+              SpreadFromDischarge(2, 0.01, 0.02, 0.08, 2, 0.016, kMinimumSlope));
+    EXPECT_EQ(SpreadFromDischarge(GutterSectionOf(p, 0.02), 2, 0.01, kMinimumSlope),
               SpreadFromDischarge(2, 0.01, 0.02, 0.08, 2, 0.016, kMinimumSlope));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hydraulics/GutterFlow.h"
+#include "engine/HydraulicEntries.h"
 #include "hydraulics/InletCatalog.h"
 #include "model/Error.h"
 
@@ -67,7 +68,7 @@ TEST(GrateEfficiencyOnGrade, UniformSection) {
                          Case{1, 8, 1.5, 2, 3, 0.02},        // V below Vo
                          Case{5, 1.5, 0.2, 2, 2, 0.02},      // grate wider than the spread
                          Case{6, 1.8, 3, 2, 2, 0.02}}) {     // W >= T with splash-over: E = Rf
-        EXPECT_NEAR(GrateEfficiencyOnGrade(c.type, c.T, c.Q, c.W, c.L, c.Sx, 0.016, 0, c.Sx),
+        EXPECT_NEAR(GrateEfficiencyOnGrade({c.type, c.L, c.W, 0, 0}, {c.Sx, c.Sx, 0, 0.016}, {c.Q, 0, c.T}),
                     UniformGrateE(c.type, c.T, c.Q, c.W, c.L, c.Sx, c.Sx), 1e-12)
             << c.type << " " << c.T;
     }
@@ -75,8 +76,8 @@ TEST(GrateEfficiencyOnGrade, UniformSection) {
     const double Vo = 2.4 * std::pow(2.0, 0.8);
     const double T = 1.5;
     const double Qat = Vo * T * T * 0.02 / 2;
-    EXPECT_EQ(GrateEfficiencyOnGrade(7, T, Qat * (1 - 1e-9), 2, 2, 0.02, 0.016, 0, 0.02), 1.0);
-    EXPECT_LT(GrateEfficiencyOnGrade(7, T, Qat * 1.01, 2, 2, 0.02, 0.016, 0, 0.02), 1.0);
+    EXPECT_EQ(GrateEfficiencyOnGrade({7, 2, 2, 0, 0}, {0.02, 0.02, 0, 0.016}, {Qat * (1 - 1e-9), 0, T}), 1.0);
+    EXPECT_LT(GrateEfficiencyOnGrade({7, 2, 2, 0, 0}, {0.02, 0.02, 0, 0.016}, {Qat * 1.01, 0, T}), 1.0);
 }
 
 TEST(GrateEfficiencyOnGrade, SplashOverVelocityOfEveryGrate) {
@@ -91,9 +92,9 @@ TEST(GrateEfficiencyOnGrade, SplashOverVelocityOfEveryGrate) {
         for (const double L : {2.0, 4.0}) {
             const double Vo = g.a * std::pow(L, g.b);
             const auto flowAt = [&](double V) { return V * T * T * Sx / 2; };  // V = 2 Q / (T^2 Sx)
-            EXPECT_EQ(GrateEfficiencyOnGrade(g.type, T, flowAt(Vo * (1 - 1e-6)), W, L, Sx, 0.016, 0, Sx), 1.0)
+            EXPECT_EQ(GrateEfficiencyOnGrade({g.type, L, W, 0, 0}, {Sx, Sx, 0, 0.016}, {flowAt(Vo * (1 - 1e-6)), 0, T}), 1.0)
                 << g.type << " L " << L;
-            EXPECT_NEAR(GrateEfficiencyOnGrade(g.type, T, flowAt(Vo + 2), W, L, Sx, 0.016, 0, Sx), 1 - 0.09 * 2,
+            EXPECT_NEAR(GrateEfficiencyOnGrade({g.type, L, W, 0, 0}, {Sx, Sx, 0, 0.016}, {flowAt(Vo + 2), 0, T}), 1 - 0.09 * 2,
                         1e-9)
                 << g.type << " L " << L;
         }
@@ -106,31 +107,29 @@ TEST(GrateEfficiencyOnGrade, CompositeSectionCases) {
     struct Case { double T, W, Q; };
     for (const Case c : {Case{8, 3, 3}, Case{8, 1.5, 3}, Case{1.6, 1, 0.1}, Case{1.8, 2, 0.15},
                          Case{6, 6, 1.5}}) {
-        const double E = GrateEfficiencyOnGrade(4, c.T, c.Q, c.W, 2, 0.02, 0.016, 2, 0.08);
+        const double E = GrateEfficiencyOnGrade({4, 2, c.W, 0, 0}, {0.02, 0.08, 2, 0.016}, {c.Q, 0, c.T});
         EXPECT_GT(E, 0) << c.T << " " << c.W;
         EXPECT_LE(E, 1) << c.T << " " << c.W;
-        EXPECT_GE(GrateEfficiencyOnGrade(4, c.T, c.Q, c.W + 0.5, 2, 0.02, 0.016, 2, 0.08), E);
+        EXPECT_GE(GrateEfficiencyOnGrade({4, 2, c.W + 0.5, 0, 0}, {0.02, 0.08, 2, 0.016}, {c.Q, 0, c.T}), E);
     }
     // Spread inside the strip is the uniform case at the gutter slope.
-    EXPECT_NEAR(GrateEfficiencyOnGrade(1, 1.6, 0.1, 1, 2, 0.02, 0.016, 2, 0.08),
+    EXPECT_NEAR(GrateEfficiencyOnGrade({1, 2, 1, 0, 0}, {0.02, 0.08, 2, 0.016}, {0.1, 0, 1.6}),
                 UniformGrateE(1, 1.6, 0.1, 1, 2, 0.02, 0.08), 1e-12);
     // A grate exactly as wide as the strip: the two formulas on either side agree.
-    const double at = GrateEfficiencyOnGrade(3, 8, 3, 2, 2, 0.02, 0.016, 2, 0.08);
-    const double beyond = GrateEfficiencyOnGrade(3, 8, 3, 2 + 1e-9, 2, 0.02, 0.016, 2, 0.08);
+    const double at = GrateEfficiencyOnGrade({3, 2, 2, 0, 0}, {0.02, 0.08, 2, 0.016}, {3, 0, 8});
+    const double beyond = GrateEfficiencyOnGrade({3, 2, 2 + 1e-9, 0, 0}, {0.02, 0.08, 2, 0.016}, {3, 0, 8});
     EXPECT_NEAR(at, beyond, 1e-6);
 }
 
 TEST(CurbOpeningEfficiencyOnGrade, LengthForTotalInterception) {
-    Project p;
-    p.CurrentSlope = 0.01;
     const double LT = 0.6 * std::pow(1.0, 0.42) * std::pow(0.01, 0.3) / std::pow(0.02 * 0.016, 0.6);
-    EXPECT_EQ(CurbOpeningEfficiencyOnGrade(p, 1, LT * 1.0001, 0.5, 7, 0.02, 0.016, 0, 0.02), 1.0);
-    EXPECT_NEAR(CurbOpeningEfficiencyOnGrade(p, 1, LT / 2, 0.5, 7, 0.02, 0.016, 0, 0.02),
+    EXPECT_EQ(CurbOpeningEfficiencyOnGrade({8, 0, 0, LT * 1.0001, 0.5}, {0.02, 0.02, 0, 0.016}, {1, 0.01, 7}), 1.0);
+    EXPECT_NEAR(CurbOpeningEfficiencyOnGrade({8, 0, 0, LT / 2, 0.5}, {0.02, 0.02, 0, 0.016}, {1, 0.01, 7}),
                 1 - std::pow(0.5, 1.8), 1e-12);
     // Height plays no part on grade; no flow is all intercepted.
-    EXPECT_EQ(CurbOpeningEfficiencyOnGrade(p, 1, 5, 0.25, 7, 0.02, 0.016, 2, 0.08),
-              CurbOpeningEfficiencyOnGrade(p, 1, 5, 3, 7, 0.02, 0.016, 2, 0.08));
-    EXPECT_EQ(CurbOpeningEfficiencyOnGrade(p, 0, 5, 0.5, 0, 0.02, 0.016, 2, 0.08), 1.0);
+    EXPECT_EQ(CurbOpeningEfficiencyOnGrade({8, 0, 0, 5, 0.25}, {0.02, 0.08, 2, 0.016}, {1, 0.01, 7}),
+              CurbOpeningEfficiencyOnGrade({8, 0, 0, 5, 3}, {0.02, 0.08, 2, 0.016}, {1, 0.01, 7}));
+    EXPECT_EQ(CurbOpeningEfficiencyOnGrade({8, 0, 0, 5, 0.5}, {0.02, 0.08, 2, 0.016}, {0, 0.01, 0}), 1.0);
 }
 
 Project GutterProject() {
@@ -151,19 +150,19 @@ TEST(CurrentInletEfficiency, DispatchOnTheCode) {
     p.CurrentCurbHeight = 0.5;
     const double T = 9;
     for (int grate = 1; grate <= kGrateTypeCount; ++grate) {
-        const double E = GrateEfficiencyOnGrade(grate, T, 4, 2, 2, 0.02, 0.016, 2, 0.08);
+        const double E = GrateEfficiencyOnGrade({grate, 2, 2, 0, 0}, {0.02, 0.08, 2, 0.016}, {4, 0, T});
         EXPECT_EQ(CurrentInletEfficiency(p, grate, T, 0.02), E);
         // The curb opening beside the grate adds nothing on grade.
         EXPECT_EQ(CurrentInletEfficiency(p, grate + 10, T, 0.02), E);
     }
     EXPECT_EQ(CurrentInletEfficiency(p, 8, T, 0.02),
-              CurbOpeningEfficiencyOnGrade(p, 4, 4, 0.5, T, 0.02, 0.016, 2, 0.08));
+              CurbOpeningEfficiencyOnGrade({8, 0, 0, 4, 0.5}, {0.02, 0.08, 2, 0.016}, {4, p.CurrentSlope, T}));
     // The slotted drain uses the slot length with the composite section.
     EXPECT_EQ(CurrentInletEfficiency(p, 9, T, 0.02),
-              CurbOpeningEfficiencyOnGrade(p, 4, 2, 0, T, 0.02, 0.016, 2, 0.08));
+              CurbOpeningEfficiencyOnGrade({8, 0, 0, 2, 0}, {0.02, 0.08, 2, 0.016}, {4, p.CurrentSlope, T}));
     // A pavement steeper than the gutter raises the gutter slope.
     EXPECT_EQ(CurrentInletEfficiency(p, 3, T, 0.1),
-              GrateEfficiencyOnGrade(3, T, 4, 2, 2, 0.1, 0.016, 2, 0.1));
+              GrateEfficiencyOnGrade({3, 2, 2, 0, 0}, {0.1, 0.1, 2, 0.016}, {4, 0, T}));
 }
 
 TEST(CurrentInletEfficiency, NoFlowOrSpreadAndBadCodes) {
@@ -181,18 +180,16 @@ TEST(CurrentInletEfficiency, NoFlowOrSpreadAndBadCodes) {
 }
 
 TEST(InletEfficiency, CalculatorEntry) {
-    Project p;
-    const double E = InletEfficiency(p, 14, 2, 2, 3, 0.5, 9, 4, 0.03, 0.02, 0.08, 2, 0.016);
-    EXPECT_EQ(p.CurrentSlope, 0.03);
-    EXPECT_EQ(E, GrateEfficiencyOnGrade(4, 9, 4, 2, 2, 0.02, 0.016, 2, 0.08));
+    const double E = InletEfficiency({14, 2, 2, 3, 0.5}, {0.02, 0.08, 2, 0.016}, {4, 0.03, 9});
+    EXPECT_EQ(E, GrateEfficiencyOnGrade({4, 2, 2, 0, 0}, {0.02, 0.08, 2, 0.016}, {4, 0, 9}));
     // The gutter slope is taken as given, even flatter than the pavement.
-    EXPECT_EQ(InletEfficiency(p, 3, 2, 2, 0, 0, 9, 4, 0.03, 0.04, 0.02, 2, 0.016),
-              GrateEfficiencyOnGrade(3, 9, 4, 2, 2, 0.04, 0.016, 2, 0.02));
+    EXPECT_EQ(InletEfficiency({3, 2, 2, 0, 0}, {0.04, 0.02, 2, 0.016}, {4, 0.03, 9}),
+              GrateEfficiencyOnGrade({3, 2, 2, 0, 0}, {0.04, 0.02, 2, 0.016}, {4, 0, 9}));
     // Scupper type II & III: a 2 ft curb opening whatever its height.
-    EXPECT_EQ(InletEfficiency(p, 8, 0, 0, 2, 0.25, 9, 4, 0.03, 0.02, 0.08, 2, 0.016),
-              InletEfficiency(p, 8, 0, 0, 2, 4.00, 9, 4, 0.03, 0.02, 0.08, 2, 0.016));
-    EXPECT_EQ(InletEfficiency(p, 99, 2, 2, 0, 0, 9, 0, 0.03, 0.02, 0.08, 2, 0.016), 1.0);
-    ExpectError([&p] { InletEfficiency(p, 10, 2, 2, 0, 0, 9, 4, 0.03, 0.02, 0.08, 2, 0.016); },
+    EXPECT_EQ(InletEfficiency({8, 0, 0, 2, 0.25}, {0.02, 0.08, 2, 0.016}, {4, 0.03, 9}),
+              InletEfficiency({8, 0, 0, 2, 4.00}, {0.02, 0.08, 2, 0.016}, {4, 0.03, 9}));
+    EXPECT_EQ(InletEfficiency({99, 2, 2, 0, 0}, {0.02, 0.08, 2, 0.016}, {0, 0.03, 9}), 1.0);
+    ExpectError([] { InletEfficiency({10, 2, 2, 0, 0}, {0.02, 0.08, 2, 0.016}, {4, 0.03, 9}); },
                 InvalidInletTypeMessage());
 }
 
@@ -203,11 +200,11 @@ TEST(InletEfficiency, SlottedDrainDiffersFromTheEngineWithAGutter) {
     p.CurrentQ = 3;
     p.CurrentSlope = 0.02;
     const double engine = CurrentInletEfficiency(p, 9, 8, 0.02);
-    const double calculator = InletEfficiency(p, 9, 6, 0.15, 0, 0, 8, 3, 0.02, 0.02, 0.08, 2, 0.016);
+    const double calculator = InletEfficiency({9, 6, 0.15, 0, 0}, {0.02, 0.08, 2, 0.016}, {3, 0.02, 8});
     EXPECT_GT(engine, calculator);  // the depressed gutter steepens Se
     p.GutterWidth = 0;
     EXPECT_EQ(CurrentInletEfficiency(p, 9, 8, 0.02),
-              InletEfficiency(p, 9, 6, 0.15, 0, 0, 8, 3, 0.02, 0.02, 0.08, 0, 0.016));
+              InletEfficiency({9, 6, 0.15, 0, 0}, {0.02, 0.08, 0, 0.016}, {3, 0.02, 8}));
 }
 
 TEST(SelectInlet, LoadsTheRowOfTheInlet) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hydraulics/GutterFlow.h"
+#include "engine/HydraulicEntries.h"
 #include "hydraulics/InletCatalog.h"
 #include "model/Error.h"
 
@@ -27,6 +28,9 @@ Project Sump(double Sw, double Wg, double L, double W, double Lc, double h) {
     return p;
 }
 
+// The gutter of a project made by Sump, at pavement cross slope Sx.
+GutterSection Gutter(const Project& p, double Sx) { return GutterSectionOf(p, Sx); }
+
 TEST(EndWeirFlow, SimpsonRuleOfTheEdge) {
     // Level edge: Cw X de^1.5 exactly.
     EXPECT_NEAR(EndWeirFlow(2, 0, 0.25, 3), 3 * 2 * std::pow(0.25, 1.5), 1e-14);
@@ -41,12 +45,12 @@ TEST(GrateCapacitySag, WaterShortOfTheOuterEdge) {
     // Spread 1.5 ft against a 2 ft grate: de = 0, partial weir and orifice forms.
     const Project p = Sump(0.08, 2, 3, 2, 0, 0);
     const double d = 1.5 * 0.08;
-    const double weir = GrateWeirCapacitySag(p, 3.0, 2, 3, 0.02, 1.5);
+    const double weir = GrateWeirCapacitySag(3.0, 3, 2, Gutter(p, 0.02), 1.5);
     EXPECT_NEAR(weir, 2 * EndWeirFlow(1.5, 0.08, 0, 3.0), 1e-14);
-    const double orifice = GrateOrificeCapacitySag(p, 1, 0.67, 2, 3, 0.02, 1.5);
+    const double orifice = GrateOrificeCapacitySag(1, 0.67, 3, 2, Gutter(p, 0.02), 1.5);
     EXPECT_NEAR(orifice, 2 * 0.67 * 1.5 * 0.9 * std::sqrt(64.4 * d / 2), 1e-12);
-    EXPECT_EQ(GrateCapacitySag(p, 1, 3, 2, 0.02, 1.5), std::min(weir, orifice));
-    EXPECT_EQ(SumpInletCapacity(p, 1, 0.02, 1.5), GrateCapacitySag(p, 1, 3, 2, 0.02, 1.5));
+    EXPECT_EQ(GrateCapacitySag({1, 3, 2, 0, 0}, Gutter(p, 0.02), 1.5), std::min(weir, orifice));
+    EXPECT_EQ(SumpInletCapacity(p, 1, 0.02, 1.5), GrateCapacitySag({1, 3, 2, 0, 0}, Gutter(p, 0.02), 1.5));
 }
 
 TEST(GrateCapacitySag, SubmergedGrate) {
@@ -55,39 +59,39 @@ TEST(GrateCapacitySag, SubmergedGrate) {
     const double d = (T - 2) * Sx + 2 * 0.08;
     const double s = (0.08 * 2 + 1 * Sx) / 3;
     const double de = d - 3 * s;
-    EXPECT_NEAR(GrateWeirCapacitySag(p, 3.0, 3, 2, Sx, T),
+    EXPECT_NEAR(GrateWeirCapacitySag(3.0, 2, 3, Gutter(p, Sx), T),
                 2 * EndWeirFlow(3, s, de, 3.0) + 3.0 * 2 * std::pow(de, 1.5), 1e-12);
-    EXPECT_NEAR(GrateOrificeCapacitySag(p, 4, 0.67, 3, 2, Sx, T),
+    EXPECT_NEAR(GrateOrificeCapacitySag(4, 0.67, 2, 3, Gutter(p, Sx), T),
                 3 * 0.67 * 2 * 0.35 * std::sqrt(64.4 * (de + d) / 2), 1e-12);
     // Zero spread, zero capacity.
-    EXPECT_EQ(GrateCapacitySag(p, 4, 2, 3, Sx, 0), 0.0);
+    EXPECT_EQ(GrateCapacitySag({4, 2, 3, 0, 0}, Gutter(p, Sx), 0), 0.0);
 }
 
 TEST(CurbOpeningCapacitySag, Regimes) {
     // Uniform section (Sx >= Sw): dw = h and the weir has no depressed width.
     const Project u = Sump(0.02, 2, 0, 0, 10, 0.25);
     const double Sx = 0.03125;
-    EXPECT_NEAR(CurbOpeningCapacitySag(u, 10, 0.25, Sx, 8),  // d = 0.25 = dw: weir
+    EXPECT_NEAR(CurbOpeningCapacitySag(10, 0.25, Gutter(u, Sx), 8),  // d = 0.25 = dw: weir
                 2.3 * 10 * std::pow(8 * Sx, 1.5), 1e-12);
     const double dOrifice = 1.4 * 0.25;
     const double Torifice = dOrifice / Sx;
     const double orifice = 5.38 * 10 * 0.25 * std::sqrt(dOrifice - 0.125);
-    EXPECT_NEAR(CurbOpeningCapacitySag(u, 10, 0.25, Sx, Torifice), orifice, 1e-9);
-    EXPECT_NEAR(CurbOpeningCapacitySag(u, 10, 0.25, Sx, Torifice - 1e-7), orifice, 1e-6);
+    EXPECT_NEAR(CurbOpeningCapacitySag(10, 0.25, Gutter(u, Sx), Torifice), orifice, 1e-9);
+    EXPECT_NEAR(CurbOpeningCapacitySag(10, 0.25, Gutter(u, Sx), Torifice - 1e-7), orifice, 1e-6);
     // Half way through the transition: the mean of the weir at dw and the orifice at 1.4 h.
     const double weirAtDw = 2.3 * 10 * std::pow(0.25, 1.5);
-    EXPECT_NEAR(CurbOpeningCapacitySag(u, 10, 0.25, Sx, (0.25 + dOrifice) / 2 / Sx),
+    EXPECT_NEAR(CurbOpeningCapacitySag(10, 0.25, Gutter(u, Sx), (0.25 + dOrifice) / 2 / Sx),
                 (weirAtDw + orifice) / 2, 1e-9);
 
     // Depressed gutter: the weir counts 1.8 times the depressed width.
     const Project g = Sump(0.08, 2, 0, 0, 10, 0.5);
-    EXPECT_NEAR(CurbOpeningCapacitySag(g, 10, 0.5, 0.02, 8), 2.3 * (10 + 1.8 * 2) * std::pow(0.16, 1.5),
+    EXPECT_NEAR(CurbOpeningCapacitySag(10, 0.5, Gutter(g, 0.02), 8), 2.3 * (10 + 1.8 * 2) * std::pow(0.16, 1.5),
                 1e-12);
-    EXPECT_NEAR(CurbOpeningCapacitySag(g, 10, 0.5, 0.02, 1.5), 2.3 * (10 + 1.8 * 1.5) * std::pow(0.03, 1.5),
+    EXPECT_NEAR(CurbOpeningCapacitySag(10, 0.5, Gutter(g, 0.02), 1.5), 2.3 * (10 + 1.8 * 1.5) * std::pow(0.03, 1.5),
                 1e-12);
     // Deep water: orifice on the depth at the curb.
     const double d = (40 - 2) * 0.02 + 0.16;
-    EXPECT_NEAR(CurbOpeningCapacitySag(g, 10, 0.5, 0.02, 40), 5.38 * 10 * 0.5 * std::sqrt(d - 0.25),
+    EXPECT_NEAR(CurbOpeningCapacitySag(10, 0.5, Gutter(g, 0.02), 40), 5.38 * 10 * 0.5 * std::sqrt(d - 0.25),
                 1e-12);
 }
 
@@ -104,10 +108,10 @@ TEST(CombinationCapacitySag, CurbBeyondTheGrate) {
     const double Sx = 0.02, T = 8;
     for (double Lc : {1.5, 3.0, 6.0}) {
         const Project p = Sump(0.08, 2, 3, 2, Lc, 0.5);
-        double weir = GrateWeirCapacitySag(p, 3.0, 2, 3, Sx, T);
-        if (Lc > 3) weir += CurbOpeningCapacitySag(p, Lc - 3, 0.5, Sx, T);
+        double weir = GrateWeirCapacitySag(3.0, 3, 2, Gutter(p, Sx), T);
+        if (Lc > 3) weir += CurbOpeningCapacitySag(Lc - 3, 0.5, Gutter(p, Sx), T);
         const double orifice =
-            GrateOrificeCapacitySag(p, 3, 0.67, 2, 3, Sx, T) + CurbOpeningCapacitySag(p, Lc, 0.5, Sx, T);
+            GrateOrificeCapacitySag(3, 0.67, 3, 2, Gutter(p, Sx), T) + CurbOpeningCapacitySag(Lc, 0.5, Gutter(p, Sx), T);
         EXPECT_NEAR(SumpInletCapacity(p, 13, Sx, T), std::min(weir, orifice), 1e-12) << Lc;
     }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hydraulics/Profile.h"
+#include "engine/Profile.h"
 #include "model/Error.h"
 
 namespace vorla {

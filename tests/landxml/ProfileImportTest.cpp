@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "../TestSupport.h"
-#include "hydraulics/Profile.h"
+#include "engine/Profile.h"
 #include "landxml/LandXml.h"
 #include "landxml/ProfileImport.h"
 #include "model/Error.h"

@@ -35,6 +35,25 @@ double RationalDivisor(const Project& p);
 // Other runoff methods give 0.
 double RainfallIntensityAt(const Project& p, int side, double x);
 
+// Where the flow at a station of a side comes from: the designer's progress
+// along the side as the discharge functions read it. The engine takes it from
+// its counters (FlowOriginOf); the spread plot and the drainage calculator
+// build their own.
+struct FlowOrigin {
+    int lastInlet = 0;         // the inlet passed last (LastInlet; 0: the side's start)
+    double lastStation = 0;    // its station
+    double lastBypass = 0;     // the flow it lets by (cfs)
+    int leftCount = 0;         // the sides' counters (LeftCount, RightCount)
+    int rightCount = 0;
+    double firstCrest = 0;     // station where the left side starts (VertexStation[FirstCrest])
+    double secondCrest = 0;    // station where the right side starts (VertexStation[SecondCrest])
+    double areaStart = 0;      // where the first division's area starts (a crest: LowEndStation1)
+    double slope = 0;          // longitudinal slope at the station (CurrentSlope)
+};
+
+// The origin as the project's counters hold it.
+FlowOrigin FlowOriginOf(const Project& p);
+
 // Time of concentration (min) of a flow path of length L ending in division j,
 // with the bypass QB arriving from upstream, A1 the surface CA of the path and
 // A2 the surface CA from the side's start. Reads CurrentSlope.
@@ -50,6 +69,8 @@ struct Discharge {
 };
 // With RunError set the run is being abandoned: nothing is computed and the
 // result is all zeros; the caller tests RunError.
+Discharge DischargeAtStation(const Project& p, const FlowOrigin& o, double x, int side);
+// The same from the project's counters (FlowOriginOf).
 Discharge DischargeAtStation(const Project& p, double x, int side);
 
 // What the discharges at the many stations of one placement search share: the
@@ -62,9 +83,11 @@ Discharge DischargeAtStation(const Project& p, double x, int side);
 // results and errors are always those of DischargeAtStation(p, x, side).
 class RunoffContext {
 public:
+    Discharge DischargeAt(const Project& p, const FlowOrigin& o, double x, int side);
     Discharge DischargeAt(const Project& p, double x, int side);
-    // KinematicWaveTc with what the context remembers.
-    double PathTc(const Project& p, int j, double qb, double length, double a1, double a2);
+    // KinematicWaveTc at longitudinal slope `slope` with what the context remembers.
+    double PathTc(const Project& p, double slope, int j, double qb, double length, double a1,
+                  double a2);
 
 private:
     struct Station;  // what the flow paths to one station share
@@ -78,11 +101,11 @@ private:
     // DrainCount (raising beyond the lists), the lookup brought up to date.
     int Refresh(const Project& p);
     int PairOf(double x) const;
-    Discharge Kinematic(const Project& p, double x, int side);
-    Discharge Rational(const Project& p, double x, int side);
-    double DrainedCA(const Project& p, double a, double b);
-    Path TcOfPath(const Project& p, int j, double qb, double length, double a1, double a2,
-                  Station& at);
+    Discharge Kinematic(const Project& p, const FlowOrigin& o, double x, int side);
+    Discharge Rational(const Project& p, const FlowOrigin& o, double x, int side);
+    double DrainedCA(const Project& p, double start, double a, double b);
+    Path TcOfPath(const Project& p, double slope, int j, double qb, double length, double a1,
+                  double a2, Station& at);
     double OverlandFactor(const Project& p, int row);
     double GutterFactor(const Project& p, double s);
     double FirstIntensity(const Project& p);

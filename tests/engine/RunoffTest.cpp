@@ -1,4 +1,4 @@
-#include "hydraulics/Runoff.h"
+#include "engine/Runoff.h"
 
 #include <gtest/gtest.h>
 
@@ -426,6 +426,33 @@ TEST(KinematicWave, AContextFollowsChangesOfTheData) {
         ExpectSameDischarge(context.DischargeAt(p, 2900, 1), ReferenceKinematic(p, 2900, 1), what);
     }
     EXPECT_NE(context.DischargeAt(p, 2900, 1).Q, before.Q);
+}
+
+TEST(KinematicWave, TheOriginGivenEqualsTheCountersOfTheProject) {
+    // The spread plot and the drainage calculator give the side's progress as
+    // a value: the same numbers as a project whose counters hold it, and the
+    // project's own counters play no part.
+    Project p = KinematicRoad();
+    p.CurrentSlope = 0.012;
+    p.LeftCount = 2;
+    p.LastInlet = 1;
+    p.InletStation[1] = 1400;
+    p.InletBypass[1] = 0.4;
+    const FlowOrigin o = FlowOriginOf(p);
+    EXPECT_EQ(o.lastStation, 1400);
+    EXPECT_EQ(o.lastBypass, 0.4);
+    EXPECT_EQ(o.slope, 0.012);
+    const Discharge fromCounters = DischargeAtStation(p, 2900, 1);
+    Project other = p;
+    other.LeftCount = 0;
+    other.LastInlet = 0;
+    other.CurrentSlope = 0.05;
+    ExpectSameDischarge(DischargeAtStation(other, o, 2900, 1), fromCounters, "origin given");
+    for (int method : {2, 3}) {
+        p.RunoffMethod = other.RunoffMethod = static_cast<std::uint8_t>(method);
+        ExpectSameDischarge(DischargeAtStation(other, o, 2900, 1), DischargeAtStation(p, 2900, 1),
+                            method == 2 ? "rational" : "kinematic");
+    }
 }
 
 TEST(KinematicWave, ShortPathTakesNoTimeAndTcNeverFallsBelowFiveMinutes) {

@@ -1,4 +1,4 @@
-#include "hydraulics/Profile.h"
+#include "engine/Profile.h"
 
 #include <gtest/gtest.h>
 

@@ -38,5 +38,7 @@ struct StationSideResult {
     int Index = 0;
 };
 StationSideResult StationSide(const Project& p, double x);
+// The same with the sides' counters given (LeftCount, RightCount of a run).
+StationSideResult StationSide(const Project& p, int leftCount, int rightCount, double x);
 
 }  // namespace vorla

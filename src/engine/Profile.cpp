@@ -1,4 +1,4 @@
-#include "hydraulics/Profile.h"
+#include "engine/Profile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -322,10 +322,14 @@ double CrossSlopeAt(const Project& p, double x) {
 }
 
 StationSideResult StationSide(const Project& p, double x) {
+    return StationSide(p, p.LeftCount, p.RightCount, x);
+}
+
+StationSideResult StationSide(const Project& p, int leftCount, int rightCount, double x) {
     static constexpr int kLastIndex = kListCapacity + 1;  // the marker beyond the last inlet
     const bool caseFour = p.ProfileCase == kCrestCase;
-    int lc = p.LeftCount;
-    int rc = p.RightCount;
+    int lc = leftCount;
+    int rc = rightCount;
     // The side counters of these runs still count the side's end marker.
     if (p.ProfileCase != kTwoCrestCase && (p.LocationMethod != kLocationOneByOne || caseFour)) {
         --lc;

@@ -1,4 +1,4 @@
-#include "hydraulics/Runoff.h"
+#include "engine/Runoff.h"
 
 #include <algorithm>
 #include <bit>
@@ -46,9 +46,8 @@ double StartStation(const Project& p) {
     return p.ProfileCase == kCrestCase ? p.LowEndStation1 : FirstCrestStation(p);
 }
 
-// CA of the first division up to x, linear from the start station.
-double FromStart(const Project& p, double firstCA, double x) {
-    const double r = StartStation(p);
+// CA of the first division up to x, linear from the start station r.
+double FromStart(const Project& p, double r, double firstCA, double x) {
     return HydChecked(HydDivide(firstCA, p.DrainStation[1] - r) * (x - r));
 }
 
@@ -73,24 +72,24 @@ int FirstPair(const RealList& s, int n, int ascending, double x) {
     return 0;
 }
 
-// CumulativeCAAt(p, x), k being the first pair holding x.
-double WithInflowAt(const Project& p, int n, double x, int k) {
+// CumulativeCAAt(p, x), k being the first pair holding x, r the start station.
+double WithInflowAt(const Project& p, double r, int n, double x, int k) {
     const auto& s = p.DrainStation;
     const auto& ca = p.CumulativeCA;
-    if (n <= 1) return s[1] > x ? FromStart(p, ca[1], x) : ca[std::max(n, 1)];
-    if (s[1] > x) return FromStart(p, ca[1], x);
+    if (n <= 1) return s[1] > x ? FromStart(p, r, ca[1], x) : ca[std::max(n, 1)];
+    if (s[1] > x) return FromStart(p, r, ca[1], x);
     if (k == 0) return ca[n];
     // The point inflow at DrainStation[k] counts for every station past it.
     const double base = kInflowAreaUnit * p.InflowArea[k] * p.InflowC[k] + ca[k];
     return Interpolate(base, ca[k + 1], s[k], s[k + 1], x);
 }
 
-// CumulativeSurfaceCAAt(p, x), k being the first pair holding x.
-double SurfaceAt(const Project& p, int n, double x, int k) {
+// CumulativeSurfaceCAAt(p, x), k being the first pair holding x, r the start station.
+double SurfaceAt(const Project& p, double r, int n, double x, int k) {
     const auto& s = p.DrainStation;
     const auto& ca = p.CumulativeSurfaceCA;
-    if (n <= 1) return x <= s[1] ? FromStart(p, ca[1], x) : ca[std::max(n, 1)];
-    if (s[1] > x) return FromStart(p, ca[1], x);
+    if (n <= 1) return x <= s[1] ? FromStart(p, r, ca[1], x) : ca[std::max(n, 1)];
+    if (s[1] > x) return FromStart(p, r, ca[1], x);
     if (k == 0) return ca[n];
     return Interpolate(ca[k], ca[k + 1], s[k], s[k + 1], x);
 }
@@ -226,10 +225,10 @@ int RunoffContext::Refresh(const Project& p) {
 
 int RunoffContext::PairOf(double x) const { return FirstPair(stations_, count_, ascending_, x); }
 
-double RunoffContext::DrainedCA(const Project& p, double a, double b) {
+double RunoffContext::DrainedCA(const Project& p, double start, double a, double b) {
     const int n = Refresh(p);
-    const double caA = WithInflowAt(p, n, a, PairOf(a));
-    const double caB = WithInflowAt(p, n, b, PairOf(b));
+    const double caA = WithInflowAt(p, start, n, a, PairOf(a));
+    const double caB = WithInflowAt(p, start, n, b, PairOf(b));
     return std::fabs(HydChecked(caA - caB));
 }
 
@@ -354,15 +353,15 @@ void RunoffContext::GuardedTrial(const Project& p, const Trial& d, double tt, bo
     tcOut = HydChecked(tg + HydDivide(d.tov, i4));
 }
 
-RunoffContext::Path RunoffContext::TcOfPath(const Project& p, int j, double qb, double length,
-                                            double a1, double a2, Station& at) {
+RunoffContext::Path RunoffContext::TcOfPath(const Project& p, double slope, int j, double qb,
+                                            double length, double a1, double a2, Station& at) {
     constexpr double kShortestPath = 0.0001;  // ft
     constexpr int kIterationLimit = 100;
     constexpr double kTolerance = 0.01;       // minutes
 
     if (length < kShortestPath) return {};
     const int row = DivisionRow(j);
-    const double s = std::max(p.CurrentSlope, kMinimumSlope);
+    const double s = std::max(slope, kMinimumSlope);
     const double tov = OverlandFactor(p, row);
     if (!at.knowsKg) {
         at.kg = GutterFactor(p, s);
@@ -383,10 +382,10 @@ RunoffContext::Path RunoffContext::TcOfPath(const Project& p, int j, double qb, 
     }
 }
 
-double RunoffContext::PathTc(const Project& p, int j, double qb, double length, double a1,
-                             double a2) {
+double RunoffContext::PathTc(const Project& p, double slope, int j, double qb, double length,
+                             double a1, double a2) {
     Station at;
-    return TcOfPath(p, j, qb, length, a1, a2, at).tc;
+    return TcOfPath(p, slope, j, qb, length, a1, a2, at).tc;
 }
 
 // The I-D-F intensity at tc, taken from the trial that computed it where the
@@ -401,15 +400,16 @@ double RunoffContext::IntensityAtTc(const Project& p, double tc, const Path& at)
     return IdfIntensity(p, tc);
 }
 
-Discharge RunoffContext::Kinematic(const Project& p, double x, int side) {
+Discharge RunoffContext::Kinematic(const Project& p, const FlowOrigin& o, double x, int side) {
     double s0 = 0, qb = 0;
-    if (side < 0 && (p.RightCount == 0 || p.RightCount == 1)) {
-        s0 = SecondCrestStation(p);
+    if (side < 0 && (o.rightCount == 0 || o.rightCount == 1)) {
+        s0 = o.secondCrest;
     } else {
-        const int last = InletIndex(p.LastInlet);
-        s0 = p.InletStation[last];
-        qb = p.InletBypass[last];
+        InletIndex(o.lastInlet);
+        s0 = o.lastStation;
+        qb = o.lastBypass;
     }
+    const double r = o.areaStart;
     const int n = Refresh(p);
     const int pairS0 = PairOf(s0);
     const int pairX = PairOf(x);
@@ -420,8 +420,8 @@ Discharge RunoffContext::Kinematic(const Project& p, double x, int side) {
 
     double tMax = kMinimumTc;
     Path atMax;
-    const double surfaceS0 = SurfaceAt(p, n, s0, pairS0);
-    const double surfaceX = SurfaceAt(p, n, x, pairX);
+    const double surfaceS0 = SurfaceAt(p, r, n, s0, pairS0);
+    const double surfaceX = SurfaceAt(p, r, n, x, pairX);
     const double a2 = std::fabs(HydChecked(surfaceS0 - surfaceX));
     Station at;
     for (int j = k1; j <= k2; ++j) {
@@ -430,9 +430,9 @@ Discharge RunoffContext::Kinematic(const Project& p, double x, int side) {
         if (j != kStart) length = x - p.DrainStation[DivisionRow(side < 0 ? j : j - 1)];
         const double from = x - length;
         const double surfaceFrom =
-            SameBits(from, s0) ? surfaceS0 : SurfaceAt(p, n, from, PairOf(from));
+            SameBits(from, s0) ? surfaceS0 : SurfaceAt(p, r, n, from, PairOf(from));
         const double a1 = std::fabs(HydChecked(surfaceX - surfaceFrom));
-        const Path path = TcOfPath(p, j, qb, std::fabs(length), a1, a2, at);
+        const Path path = TcOfPath(p, o.slope, j, qb, std::fabs(length), a1, a2, at);
         if (path.tc >= tMax) {
             tMax = path.tc;
             atMax = path;
@@ -444,45 +444,67 @@ Discharge RunoffContext::Kinematic(const Project& p, double x, int side) {
     auto drainedFrom = [&](double start, double carried) {
         Discharge d;
         d.Intensity = i;
-        const double caX = WithInflowAt(p, n, x, pairX);
-        const double caStart = SameBits(start, s0) ? WithInflowAt(p, n, s0, pairS0)
-                                                   : WithInflowAt(p, n, start, PairOf(start));
+        const double caX = WithInflowAt(p, r, n, x, pairX);
+        const double caStart = SameBits(start, s0) ? WithInflowAt(p, r, n, s0, pairS0)
+                                                   : WithInflowAt(p, r, n, start, PairOf(start));
         d.CA = std::fabs(HydChecked(caX - caStart));
         d.Q = HydChecked(i * d.CA / RationalDivisor(p) + carried);
         return d;
     };
-    if (side > 0 && p.LeftCount == 1) return drainedFrom(FirstCrestStation(p), 0.0);
-    if (side < 0 && p.RightCount == 1) return drainedFrom(SecondCrestStation(p), 0.0);
+    if (side > 0 && o.leftCount == 1) return drainedFrom(o.firstCrest, 0.0);
+    if (side < 0 && o.rightCount == 1) return drainedFrom(o.secondCrest, 0.0);
     return drainedFrom(s0, qb);
 }
 
-Discharge RunoffContext::Rational(const Project& p, double x, int side) {
+Discharge RunoffContext::Rational(const Project& p, const FlowOrigin& o, double x, int side) {
     const double i = RainfallIntensityAt(p, side, x);
-    const int last = InletIndex(p.LastInlet);
+    InletIndex(o.lastInlet);
     auto fromStation = [&](double from, double carried) {
         Discharge d;
         d.Intensity = i;
-        d.CA = DrainedCA(p, x, from);
+        d.CA = DrainedCA(p, o.areaStart, x, from);
         d.Q = HydChecked(i * d.CA / RationalDivisor(p) + carried);
         return d;
     };
-    auto fromLastInlet = [&] { return fromStation(p.InletStation[last], p.InletBypass[last]); };
+    auto fromLastInlet = [&] { return fromStation(o.lastStation, o.lastBypass); };
     const bool given = p.LocationMethod == kLocationGiven;
-    if (side > 0 && (p.LeftCount == 0 || p.LeftCount == 1)) {
-        if (given && p.LastInlet > 0) return fromLastInlet();
-        return fromStation(FirstCrestStation(p), 0.0);
+    if (side > 0 && (o.leftCount == 0 || o.leftCount == 1)) {
+        if (given && o.lastInlet > 0) return fromLastInlet();
+        return fromStation(o.firstCrest, 0.0);
     }
-    if (side < 0 && (p.RightCount == 0 || p.RightCount == 1)) {
-        if (given && p.LeftCount + p.RightCount == p.LastInlet) return fromLastInlet();
-        return fromStation(SecondCrestStation(p), 0.0);
+    if (side < 0 && (o.rightCount == 0 || o.rightCount == 1)) {
+        if (given && o.leftCount + o.rightCount == o.lastInlet) return fromLastInlet();
+        return fromStation(o.secondCrest, 0.0);
     }
     return fromLastInlet();
 }
 
+Discharge RunoffContext::DischargeAt(const Project& p, const FlowOrigin& o, double x, int side) {
+    if (p.RunError != 0) return {};
+    if (p.RunoffMethod == kRunoffKinematic) return Kinematic(p, o, x, side);
+    return Rational(p, o, x, side);
+}
+
 Discharge RunoffContext::DischargeAt(const Project& p, double x, int side) {
     if (p.RunError != 0) return {};
-    if (p.RunoffMethod == kRunoffKinematic) return Kinematic(p, x, side);
-    return Rational(p, x, side);
+    return DischargeAt(p, FlowOriginOf(p), x, side);
+}
+
+FlowOrigin FlowOriginOf(const Project& p) {
+    FlowOrigin o;
+    o.lastInlet = p.LastInlet;
+    // An index outside the tables is refused where the discharge needs it.
+    if (o.lastInlet >= 0 && o.lastInlet <= kListCapacity + 1) {
+        o.lastStation = p.InletStation[static_cast<std::size_t>(o.lastInlet)];
+        o.lastBypass = p.InletBypass[static_cast<std::size_t>(o.lastInlet)];
+    }
+    o.leftCount = p.LeftCount;
+    o.rightCount = p.RightCount;
+    o.firstCrest = FirstCrestStation(p);
+    o.secondCrest = SecondCrestStation(p);
+    o.areaStart = StartStation(p);
+    o.slope = p.CurrentSlope;
+    return o;
 }
 
 void AccumulateDrainage(Project& p) { Accumulate(p, p.CumulativeCA, true); }
@@ -491,12 +513,12 @@ void AccumulateSurfaceDrainage(Project& p) { Accumulate(p, p.CumulativeSurfaceCA
 
 double CumulativeCAAt(const Project& p, double x) {
     const int n = DivisionCount(p);
-    return WithInflowAt(p, n, x, FirstPair(p.DrainStation, n, 0, x));
+    return WithInflowAt(p, StartStation(p), n, x, FirstPair(p.DrainStation, n, 0, x));
 }
 
 double CumulativeSurfaceCAAt(const Project& p, double x) {
     const int n = DivisionCount(p);
-    return SurfaceAt(p, n, x, FirstPair(p.DrainStation, n, 0, x));
+    return SurfaceAt(p, StartStation(p), n, x, FirstPair(p.DrainStation, n, 0, x));
 }
 
 double DrainedCA(const Project& p, double a, double b) {
@@ -525,12 +547,17 @@ double RainfallIntensityAt(const Project& p, int side, double x) {
 
 double KinematicWaveTc(const Project& p, int j, double qb, double length, double a1, double a2) {
     RunoffContext context;
-    return context.PathTc(p, j, qb, length, a1, a2);
+    return context.PathTc(p, p.CurrentSlope, j, qb, length, a1, a2);
 }
 
 Discharge DischargeAtStation(const Project& p, double x, int side) {
     RunoffContext context;
     return context.DischargeAt(p, x, side);
+}
+
+Discharge DischargeAtStation(const Project& p, const FlowOrigin& o, double x, int side) {
+    RunoffContext context;
+    return context.DischargeAt(p, o, x, side);
 }
 
 }  // namespace vorla
