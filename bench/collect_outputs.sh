@@ -67,7 +67,11 @@ one_case() {
 for set in random reference; do
     dir="$validation/$set"
     [ -f "$dir/cases.tsv" ] || continue
-    while IFS=$'\t' read -r name args _; do
+    # tabs are whitespace to read: split by hand so an empty column stays empty
+    while IFS= read -r line; do
+        name=${line%%$'\t'*}
+        rest=${line#*$'\t'}
+        args=${rest%%$'\t'*}
         [ "$name" = name ] && continue
         # shellcheck disable=SC2086
         one_case "$dir" "$name" $args
