@@ -1,5 +1,7 @@
 #include "calc/Calculators.h"
 
+#include <tuple>
+
 #include "engine/Engine.h"
 #include "engine/HydraulicEntries.h"
 #include "engine/Profile.h"
@@ -11,6 +13,7 @@
 #include "hydraulics/SagInlet.h"
 #include "model/Error.h"
 #include "model/Format.h"
+#include "model/Validation.h"
 
 namespace vorla {
 
@@ -59,9 +62,12 @@ int TypeCode(const std::string& text, int field) {
 
 // The fields of each input, counted as its members are declared.
 enum GutterField { kS, kSx, kWg, kSw, kN, kQ };
-enum InletField { kInletType = kQ + 1, kL, kW, kLc, kHc };
+enum InletField { kInletType = kQ + 1, kL, kW, kLc, kHc, kClog = kHc + 2 };
 enum FlatBridgeField { kBridgeI, kBridgeC, kBridgeWp, kBridgeSx, kBridgeWg, kBridgeSw, kBridgeN, kBridgeT };
-enum SumpField { kSumpType, kSumpL, kSumpW, kSumpLc, kSumpHc, kSumpSx, kSumpWg, kSumpSw, kSumpValue = kSumpSw + 2 };
+enum SumpField {
+    kSumpType, kSumpL, kSumpW, kSumpLc, kSumpHc, kSumpSx, kSumpWg, kSumpSw,
+    kSumpValue = kSumpSw + 2, kSumpClogGrate = kSumpValue + 2, kSumpClogCurb
+};
 
 CalcValue Shown(double x) { return {x, FormatTrimmed(kCalcResultWidth, kCalcResultDecimals, x)}; }
 CalcValue Shown(int decimals, double x) { return {x, FormatTrimmed(kGridWidth, decimals, x)}; }
@@ -111,7 +117,14 @@ InletResult CalcInlet(const InletInput& in) {
         const double W = Dimension(in.W, grate, kW) / u.length;
         const double Lc = Dimension(in.Lc, curb, kLc) / u.length;
         const double Hc = Dimension(in.Hc, curb, kHc) / u.length;
-        r.ratio = Shown(InletEfficiency({code, L, W, Lc, Hc}, {Sx, Sw, Wg, n}, {Q, S, T}));
+        const double clog = Real(in.clog, kClog);
+        if (!CloggingRangeError(ClogInput::GrateOnGrade, clog).empty()) throw CalcFieldError(kCalcInputDataError, kClog);
+        // The calculator's one fraction blocks its inlet's own opening: the
+        // grate of a grate or combination, the curb opening, the slot.
+        InletGeometry inlet{code, L, W, Lc, Hc};
+        inlet.clogGrate = clog;
+        inlet.clogCurb = clog;
+        r.ratio = Shown(InletEfficiency(inlet, {Sx, Sw, Wg, n}, {Q, S, T}));
     } catch (const CalcFieldError& e) {
         r.error = kCalcInputDataError;
         r.failedField = e.Field();
@@ -169,11 +182,19 @@ CalcValue CalcSump(const SumpInput& in) {
     g.Sx = Real(in.Sx, kSumpSx);
     g.Wg = Real(in.Wg, kSumpWg) / u.length;
     g.Sw = Real(in.Sw, kSumpSw);
+    const double value = Real(in.value, kSumpValue);
+    inlet.clogGrate = Real(in.clogGrate, kSumpClogGrate);
+    inlet.clogCurb = Real(in.clogCurb, kSumpClogCurb);
+    for (const auto& [which, field, fraction] : {std::tuple{ClogInput::GrateSag, kSumpClogGrate, inlet.clogGrate},
+                                                 std::tuple{ClogInput::CurbSag, kSumpClogCurb, inlet.clogCurb}}) {
+        const std::string message = CloggingRangeError(which, fraction);
+        if (!message.empty()) throw CalcFieldError(message, field);
+    }
     if (in.given == SumpGiven::Spread) {
-        const double T = Real(in.value, kSumpValue) / u.length;
+        const double T = value / u.length;
         return Shown(SumpInletCapacity(inlet, g, T) * u.discharge);
     }
-    const double Q = Real(in.value, kSumpValue) / u.discharge;
+    const double Q = value / u.discharge;
     return Shown(FindSumpSpread(inlet, g, Q) * u.length);
 }
 

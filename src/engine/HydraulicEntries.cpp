@@ -59,13 +59,19 @@ double CurrentInletEfficiency(const Project& p, int code, double T, double Sx) {
     const double Sw = p.GutterCrossSlope < Sx ? Sx : p.GutterCrossSlope;
     InletGeometry inlet = CurrentInlet(p);
     inlet.type = code;
+    // The clogging on grade: the grate's fraction for grates and combinations
+    // (whose curb opening adds nothing on grade), the curb's for curb openings
+    // and slotted drains.
+    inlet.clogGrate = p.ClogGrateOnGrade;
+    inlet.clogCurb = p.ClogCurbOnGrade;
     return InletEfficiencyOnGrade(inlet, {Sx, Sw, p.GutterWidth, p.ManningN}, {Q, p.CurrentSlope, T});
 }
 
 double InletPerimeter(const Project& p) { return InletPerimeter(CurrentInlet(p)); }
 
 InletGeometry SumpInlet(const Project& p, int code) {
-    return {code, p.SumpGrateLength, p.SumpGrateWidth, p.SumpCurbLength, p.SumpCurbHeight};
+    return {code, p.SumpGrateLength, p.SumpGrateWidth, p.SumpCurbLength, p.SumpCurbHeight,
+            p.ClogGrateSag, p.ClogCurbSag, p.ClogComboGrateBlocked == 1};
 }
 
 double SumpInletCapacity(const Project& p, int code, double Sx, double T) {

@@ -30,14 +30,17 @@ InletGeometry CurrentInlet(const Project& p);
 
 // Efficiency of the current inlet with type code `code` at spread T and
 // pavement cross slope Sx: flow CurrentQ, slope CurrentSlope, the project's
-// gutter with its slope raised to Sx. 1 when CurrentQ <= 0 or T <= 0.
+// gutter with its slope raised to Sx, the project's clogging on grade
+// (ClogGrateOnGrade, ClogCurbOnGrade). 1 when CurrentQ <= 0 or T <= 0.
 double CurrentInletEfficiency(const Project& p, int code, double T, double Sx);
 
 // Weir perimeter of the current inlet, ft.
 double InletPerimeter(const Project& p);
 
 // The project's sump inlet (SumpGrateLength, SumpGrateWidth, SumpCurbLength,
-// SumpCurbHeight) with type code `code`.
+// SumpCurbHeight) with type code `code` and the sump's clogging (ClogGrateSag,
+// ClogCurbSag, ClogComboGrateBlocked); the weir perimeter of the flat deck
+// is never clogged.
 InletGeometry SumpInlet(const Project& p, int code);
 
 // Capacity (cfs) of the project's sump inlet of type `code` at spread T.

@@ -19,12 +19,18 @@ struct GutterSection {
 // One inlet: its type code of the catalogue (1..9, 11..17), grate length L and
 // width W (a slotted drain's slot length and width), curb opening length Lc and
 // height h, all in ft. A dimension the inlet does not have is 0.
+// Its clogging allowance: the fraction of the grate blocked (clogGrate; in a
+// sag from the curb) and of the curb opening or slot (clogCurb), 0 clean; with
+// grateBlocked a combination in a sag counts as its curb opening alone.
 struct InletGeometry {
     int type = 0;
     double L = 0;
     double W = 0;
     double Lc = 0;
     double h = 0;
+    double clogGrate = 0;
+    double clogCurb = 0;
+    bool grateBlocked = false;
 };
 
 // The flow at a station: gutter discharge Q (cfs), longitudinal slope S

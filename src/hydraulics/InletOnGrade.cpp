@@ -48,12 +48,16 @@ double CurbEquivalentSlope(double T, double Sx, double Wg, double Sw) {
 // Efficiency of an opening of length Lc against the length for total
 // interception (HEC-22, 3rd ed. Eq. 4-25 for LT, 4-23 for E). The slotted
 // drain uses the same relations (HEC-22 "slotted inlets on grade").
-double LengthEfficiency(double Q, double Lc, double Se, double n, double S) {
+// A clogged opening works with its open length only: Le = (1 - clog) Lc in
+// E = 1 - (1 - Le / LT)^1.8 (HEC-22 4th ed., curb-opening efficiency on grade,
+// with the clogging allowance on the opening's length); LT does not change.
+double LengthEfficiency(double Q, double Lc, double Se, double n, double S, double clog) {
     const double LT = HydDivide(
         HydChecked(kCurbLengthConstant * HydPower(Q, kCurbQExponent) *
                    HydPower(S, kCurbSlopeExponent)),
         HydPower(HydChecked(Se * n), kCurbSeNExponent));
-    if (LT > Lc) return HydChecked(1 - HydPower(1 - HydDivide(Lc, LT), kCurbEfficiencyExponent));
+    const double Le = (1 - clog) * Lc;
+    if (LT > Le) return HydChecked(1 - HydPower(1 - HydDivide(Le, LT), kCurbEfficiencyExponent));
     return 1;
 }
 
@@ -71,7 +75,10 @@ double GrateEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g
     const GrateConstants& grate = GrateConstantsOf(GrateTypeOf(inlet.type));
     const double Q = f.Q, T = f.T;
     if (Q <= 0 || T <= 0) return 1;  // nothing reaches the grate
-    const double W = inlet.W, L = inlet.L;
+    // A clogged grate works as one of its open length wherever the length
+    // enters: the splash-over velocity and the side-flow efficiency (HEC-22
+    // 4th ed., grates on grade, with the clogging allowance on the length).
+    const double W = inlet.W, L = (1 - inlet.clogGrate) * inlet.L;
     const double Sx = gutter.Sx, Sw = gutter.Sw, Wg = gutter.Wg;
     // Splash-over velocity Vo = a L^b: a power fit of HEC-22's splash-over
     // velocity chart for each grate. The manual reads the chart; the power
@@ -137,13 +144,15 @@ double GrateEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g
 double CurbOpeningEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
                                     const FlowState& f) {
     if (f.Q <= 0 || f.T <= 0) return 1;  // nothing reaches the opening
-    return LengthEfficiency(f.Q, inlet.Lc, CurbEquivalentSlope(f.T, g.Sx, g.Wg, g.Sw), g.n, f.S);
+    return LengthEfficiency(f.Q, inlet.Lc, CurbEquivalentSlope(f.T, g.Sx, g.Wg, g.Sw), g.n, f.S,
+                            inlet.clogCurb);
 }
 
 double SlottedDrainEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
                                      const FlowState& f) {
     if (f.Q <= 0 || f.T <= 0) return 1;  // nothing reaches the slot
-    return LengthEfficiency(f.Q, inlet.L, CurbEquivalentSlope(f.T, g.Sx, g.Wg, g.Sw), g.n, f.S);
+    return LengthEfficiency(f.Q, inlet.L, CurbEquivalentSlope(f.T, g.Sx, g.Wg, g.Sw), g.n, f.S,
+                            inlet.clogCurb);
 }
 
 double InletEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
@@ -152,7 +161,8 @@ double InletEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g
     switch (InletKindOf(inlet.type)) {
         case InletKind::Grate:
         case InletKind::Combination:
-            // The curb opening beside a grate adds nothing on grade.
+            // The curb opening beside a grate adds nothing on grade, and so
+            // its clogging changes nothing either.
             return GrateEfficiencyOnGrade(inlet, g, f);
         case InletKind::CurbOpening: return CurbOpeningEfficiencyOnGrade(inlet, g, f);
         case InletKind::SlottedDrain: return SlottedDrainEfficiencyOnGrade(inlet, g, f);

@@ -19,16 +19,19 @@ double InletEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g
 double InletEfficiency(const InletGeometry& inlet, const GutterSection& g, const FlowState& f);
 
 // The grate of a grate or combination inlet (type 1..7 or 11..17), W wide and
-// L long, on grade (n plays no part).
+// L long, on grade (n plays no part); with the fraction clogGrate of its length
+// blocked it works as a grate of length (1 - clogGrate) L.
 double GrateEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
                               const FlowState& f);
 
-// Curb opening of length Lc on grade (its height plays no part).
+// Curb opening of length Lc on grade (its height plays no part); with the
+// fraction clogCurb blocked its effective length is (1 - clogCurb) Lc, the
+// length for total interception unchanged.
 double CurbOpeningEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
                                     const FlowState& f);
 
 // Slotted drain of slot length L on grade, on the composite section's
-// equivalent cross slope.
+// equivalent cross slope; clogged like a curb opening (clogCurb of L).
 double SlottedDrainEfficiencyOnGrade(const InletGeometry& inlet, const GutterSection& g,
                                      const FlowState& f);
 

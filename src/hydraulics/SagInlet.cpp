@@ -1,5 +1,6 @@
 #include "hydraulics/SagInlet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hydraulics/GutterFlow.h"
@@ -93,11 +94,18 @@ double EndWeirFlow(double X, double s, double de, double Cw) {
 // at the depth of the grate's outer edge de, the curb side none. The manual
 // takes the mean depth over the grate for the whole perimeter 2W + L: this
 // method departs from it (its spread is wider for the same flow).
-double GrateWeirCapacitySag(double Cw, double L, double W, const GutterSection& gutter, double T) {
+double GrateWeirCapacitySag(double Cw, double L, double W, const GutterSection& gutter, double T,
+                            double cg) {
     const GrateDepths g = DepthsAtGrate(gutter, W, T);
     // The two transverse edges run across the spread when the water stops short
     // of the grate's outer edge.
-    const double F = EndWeirFlow(g.de > 0 ? W : T, g.s, g.de, Cw);
+    const double X = g.de > 0 ? W : T;
+    // Clogged from the curb (HEC-22 4th ed., Ex 7.5: "50 percent clogging from
+    // the curb"): the blocked strip cg W next to the curb takes nothing, so each
+    // transverse edge works over its open part only, from its outer end; the
+    // outer longitudinal edge stays open.
+    const double open = cg > 0 ? std::max(0.0, X - cg * W) : X;
+    const double F = EndWeirFlow(open, g.s, g.de, Cw);
     return HydChecked(2 * F + Cw * L * HydPower(g.de, kWeirExponent));
 }
 
@@ -106,22 +114,31 @@ double GrateWeirCapacitySag(double Cw, double L, double W, const GutterSection& 
 // ratio), on the mean of the depths at the curb and at the outer edge; short
 // of the outer edge on half the curb depth over the wetted width.
 double GrateOrificeCapacitySag(int grateType, double Co, double L, double W,
-                               const GutterSection& gutter, double T) {
+                               const GutterSection& gutter, double T, double cg) {
     const double r = GrateConstantsOf(grateType).openingRatio;
     const GrateDepths g = DepthsAtGrate(gutter, W, T);
-    if (g.de > 0) return HydChecked(W * Co * L * r * HydSqrt(kTwoG * (g.de + g.d) / 2));
-    return HydChecked(W * Co * T * r * HydSqrt(kTwoG * g.d / 2));
+    // Clogging blocks the fraction cg of the clear opening area (HEC-22 4th
+    // ed., grate orifice in a sag with the clogging allowance on the area).
+    const double open = 1 - cg;
+    if (g.de > 0) return HydChecked(W * Co * L * r * HydSqrt(kTwoG * (g.de + g.d) / 2) * open);
+    return HydChecked(W * Co * T * r * HydSqrt(kTwoG * g.d / 2) * open);
 }
 
 double GrateCapacitySag(const InletGeometry& inlet, const GutterSection& g, double T) {
     const int grateType = GrateTypeOf(inlet.type);
-    const double weir = GrateWeirCapacitySag(kGrateWeirCoefficient, inlet.L, inlet.W, g, T);
+    const double cg = inlet.clogGrate;
+    const double weir = GrateWeirCapacitySag(kGrateWeirCoefficient, inlet.L, inlet.W, g, T, cg);
     const double orifice =
-        GrateOrificeCapacitySag(grateType, kGrateOrificeCoefficient, inlet.L, inlet.W, g, T);
+        GrateOrificeCapacitySag(grateType, kGrateOrificeCoefficient, inlet.L, inlet.W, g, T, cg);
     return orifice < weir ? orifice : weir;
 }
 
-double CurbOpeningCapacitySag(double Lc, double h, const GutterSection& g, double T) {
+double CurbOpeningCapacitySag(double Lc0, double h, const GutterSection& g, double T, double cc) {
+    // A clogged opening works with its open length (1 - cc) Lc in every regime,
+    // weir, transition and orifice; the depression term 1.8 B of the weir is
+    // not clogged (HEC-22 4th ed., curb-opening inlets in a sag, with the
+    // clogging allowance on the length).
+    const double Lc = (1 - cc) * Lc0;
     const double Sx = g.Sx;
     const double Sw = g.Sw;
     const double Wg = g.Wg;
@@ -143,7 +160,9 @@ double CurbOpeningCapacitySag(double Lc, double h, const GutterSection& g, doubl
     return HydChecked(Qw + HydDivide((d - dw) * (Qo - Qw), dOrifice - dw));
 }
 
-double SlottedDrainCapacitySag(double L, double W, const GutterSection& g, double T) {
+double SlottedDrainCapacitySag(double L0, double W, const GutterSection& g, double T, double cc) {
+    // A clogged slot works with its open length (1 - cc) L, as weir and orifice.
+    const double L = (1 - cc) * L0;
     const double d = CurbDepthFromSpread(T, g.Sx, SumpGutterSlope(g), g.Wg);
     const double weir = HydChecked(kSlotWeirCoefficient * L * HydPower(d, kWeirExponent));
     const double orifice = HydChecked(kSlotOrificeConstant * HydSqrt(d) * W * L);
@@ -156,19 +175,25 @@ double SlottedDrainCapacitySag(double L, double W, const GutterSection& g, doubl
 double CombinationCapacitySag(const InletGeometry& inlet, const GutterSection& g, double T) {
     const int grateType = GrateTypeOf(inlet.type);
     const double L = inlet.L, W = inlet.W, Lc = inlet.Lc, h = inlet.h;
-    double weir = GrateWeirCapacitySag(kGrateWeirCoefficient, L, W, g, T);
-    if (Lc > L) weir += CurbOpeningCapacitySag(Lc - L, h, g, T);  // the length beyond the grate
+    const double cg = inlet.clogGrate, cc = inlet.clogCurb;
+    // With its grate fully blocked the combination is its curb opening alone
+    // (HEC-22 4th ed., Ex 7.8: the combination checked with the grate clogged).
+    if (inlet.grateBlocked) return CurbOpeningCapacitySag(Lc, h, g, T, cc);
+    // Clogged part by part: the grate with cg, the curb opening with cc; the
+    // test of a curb opening beyond the grate takes the clean lengths.
+    double weir = GrateWeirCapacitySag(kGrateWeirCoefficient, L, W, g, T, cg);
+    if (Lc > L) weir += CurbOpeningCapacitySag(Lc - L, h, g, T, cc);  // the length beyond the grate
     const double orifice =
-        GrateOrificeCapacitySag(grateType, kGrateOrificeCoefficient, L, W, g, T) +
-        CurbOpeningCapacitySag(Lc, h, g, T);
+        GrateOrificeCapacitySag(grateType, kGrateOrificeCoefficient, L, W, g, T, cg) +
+        CurbOpeningCapacitySag(Lc, h, g, T, cc);
     return HydChecked(orifice < weir ? orifice : weir);
 }
 
 double SumpInletCapacity(const InletGeometry& inlet, const GutterSection& g, double T) {
     switch (InletKindOf(inlet.type)) {
         case InletKind::Grate: return GrateCapacitySag(inlet, g, T);
-        case InletKind::CurbOpening: return CurbOpeningCapacitySag(inlet.Lc, inlet.h, g, T);
-        case InletKind::SlottedDrain: return SlottedDrainCapacitySag(inlet.L, inlet.W, g, T);
+        case InletKind::CurbOpening: return CurbOpeningCapacitySag(inlet.Lc, inlet.h, g, T, inlet.clogCurb);
+        case InletKind::SlottedDrain: return SlottedDrainCapacitySag(inlet.L, inlet.W, g, T, inlet.clogCurb);
         case InletKind::Combination: return CombinationCapacitySag(inlet, g, T);
     }
     ReportError(InvalidInletTypeMessage());
