@@ -1,6 +1,7 @@
 #include "ui/FormFields.h"
 
 #include <algorithm>
+#include <climits>
 #include <type_traits>
 
 #include "hydraulics/InletCatalog.h"
@@ -144,6 +145,16 @@ const FormField kFields[] = {
     // The sump type names a catalogue row, so it must lie within the list.
     {45, "Sump Inlet Type No.", C::SumpTypeEdit, 0, -1, 0, kCap, Always, Always, SCALAR(SumpType)},
     {46, "Sump Inlet Discharge", C::SumpDischargeEdit, 0, 4, 0, 0, DischargeGiven, DischargeGiven, SCALAR(SumpQ)},
+
+    // The clogging allowance: fractions, whatever the unit option. The switch
+    // holds any integer the file gave; validation refuses all but 0 and 1.
+    {47, "Grates on grade", C::ClogGrateOnGradeEdit, 0, 4, 0, 0, Always, Always, SCALAR(ClogGrateOnGrade)},
+    {48, "Curb openings and slots on grade", C::ClogCurbOnGradeEdit, 0, 4, 0, 0, Always, Always,
+     SCALAR(ClogCurbOnGrade)},
+    {49, "Sump grate", C::ClogGrateSagEdit, 0, 4, 0, 0, Always, Always, SCALAR(ClogGrateSag)},
+    {50, "Sump curb opening or slot", C::ClogCurbSagEdit, 0, 4, 0, 0, Always, Always, SCALAR(ClogCurbSag)},
+    {51, "Check a combination sump with its grate fully blocked", C::ClogSwitchCheck, 0, -1, INT_MIN, INT_MAX, Always,
+     Always, SCALAR(ClogComboGrateBlocked)},
 };
 
 const FormList kLists[] = {

@@ -19,12 +19,17 @@ enum class FormControl {
     PICountEdit, DrainCountEdit, InletCountEdit, TypeCountEdit,
     CrossSlopeEdit, ManningEdit, GutterSlopeEdit, GutterWidthEdit, SpreadEdit, InterceptEdit,
     SumpTypeEdit, SumpDischargeEdit,
+    ClogGrateOnGradeEdit, ClogCurbOnGradeEdit, ClogGrateSagEdit, ClogCurbSagEdit, ClogSwitchCheck,
     ProfileGrid, SuperGrid, DrainageGrid, TcGrid, InletTypeGrid, InletGrid,
     None,
 };
 inline constexpr int kFormControlCount = static_cast<int>(FormControl::None);
 
 constexpr bool IsGrid(FormControl c) { return c >= FormControl::ProfileGrid && c < FormControl::None; }
+// A check box: its value is an integer that the box shows checked when it is
+// not 0 (a file may hold another value than 0 or 1; it is kept until the box
+// is changed).
+constexpr bool IsCheck(FormControl c) { return c == FormControl::ClogSwitchCheck; }
 
 using FormCondition = bool (*)(const Project&);
 
@@ -67,7 +72,7 @@ std::span<const FormField> FormFields();
 std::span<const FormList> FormLists();
 const FormList& ListOf(FormControl grid);
 
-// "Input error: " + the name of field 1..46.
+// "Input error: " + the name of field 1..51.
 std::string InputErrorMessage(int field);
 
 }  // namespace vorla

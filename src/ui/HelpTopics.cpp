@@ -15,7 +15,7 @@ struct NamedPage {
 };
 
 // Edits, radio buttons, option groups and the picker.
-constexpr std::array<NamedPage, 45> kControlPages = {{
+constexpr std::array<NamedPage, 51> kControlPages = {{
     {"projectEdit", "MH2900.html"},
     {"rainEdit", "MH3006.html"},
     {"piCountEdit", "MH3009.html"},
@@ -33,6 +33,12 @@ constexpr std::array<NamedPage, 45> kControlPages = {{
     {"idfK3Edit", "MH3008.html"},
     {"sumpTypeEdit", "MH3043.html"},
     {"sumpDischargeEdit", "MH3044.html"},
+    {"cloggingGroup", "Clogging.html"},
+    {"clogGrateOnGradeEdit", "Clogging.html"},
+    {"clogCurbOnGradeEdit", "Clogging.html"},
+    {"clogGrateSagEdit", "Clogging.html"},
+    {"clogCurbSagEdit", "Clogging.html"},
+    {"clogComboGrateBlockedCheck", "Clogging.html"},
     {"inletPicker", "MH3032.html"},
     {"LocationMethod", "MH2901.html"},
     {"RunoffMethod", "MH2910.html"},

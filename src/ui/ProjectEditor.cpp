@@ -1,6 +1,7 @@
 #include "ui/ProjectEditor.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -108,7 +109,24 @@ const EditDef kEdits[] = {
     {C::InterceptEdit, "interceptEdit", "Interception Ratio:", "HTML/MH3050.html"},
     {C::SumpTypeEdit, "sumpTypeEdit", "Sump Inlet Type No.:", "HTML/MH3043.html"},
     {C::SumpDischargeEdit, "sumpDischargeEdit", "Sump Inlet Discharge:", "HTML/MH3044.html"},
+    {C::ClogGrateOnGradeEdit, "clogGrateOnGradeEdit", "Grates on grade:", "HTML/Clogging.html"},
+    {C::ClogCurbOnGradeEdit, "clogCurbOnGradeEdit", "Curb openings and slots on grade:", "HTML/Clogging.html"},
+    {C::ClogGrateSagEdit, "clogGrateSagEdit", "Sump grate:", "HTML/Clogging.html"},
+    {C::ClogCurbSagEdit, "clogCurbSagEdit", "Sump curb opening or slot:", "HTML/Clogging.html"},
 };
+
+// The check boxes: object name, caption and help page.
+struct CheckDef {
+    C control;
+    const char* name;
+    const char* caption;
+    const char* help;
+};
+const CheckDef kChecks[] = {
+    {C::ClogSwitchCheck, "clogComboGrateBlockedCheck", "Check a combination sump with its grate fully blocked",
+     "HTML/Clogging.html"},
+};
+constexpr const char* kCheckValueProperty = "formValue";
 
 // The grids: object name, heading rows, columns and the grid's help page.
 struct GridDef {
@@ -233,6 +251,7 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     ReadOptions(document_.Typed(), false);
     UpDateForm();
     ShowProjectTab();
+    ClearEdits();
     SetInputTips();
 
     undoStack_ = new QUndoStack(this);
@@ -255,6 +274,7 @@ void ProjectEditor::SetInputTips() {
     QList<QWidget*> inputs;
     for (QWidget* w : findChildren<QLineEdit*>()) inputs << w;
     for (QWidget* w : findChildren<QRadioButton*>()) inputs << w;
+    for (QWidget* w : findChildren<QCheckBox*>()) inputs << w;
     for (QWidget* w : findChildren<QComboBox*>()) inputs << w;
     for (QWidget* w : findChildren<ProjectGrid*>()) inputs << w;
     for (QWidget* w : inputs) {
@@ -277,7 +297,11 @@ ProjectEditor::~ProjectEditor() {
 }
 
 QLineEdit* ProjectEditor::edit(FormControl control) const {
-    return IsGrid(control) ? nullptr : static_cast<QLineEdit*>(controls_[Index(control)]);
+    return IsGrid(control) || IsCheck(control) ? nullptr : static_cast<QLineEdit*>(controls_[Index(control)]);
+}
+
+QCheckBox* ProjectEditor::check(FormControl control) const {
+    return IsCheck(control) ? static_cast<QCheckBox*>(controls_[Index(control)]) : nullptr;
 }
 
 ProjectGrid* ProjectEditor::grid(FormControl control) const {
@@ -466,8 +490,40 @@ QWidget* ProjectEditor::BuildInletInfoTab() {
     AddEditRow(sump, C::SumpDischargeEdit, page);
     edit(C::SumpTypeEdit)->setMaximumWidth(160);
     edit(C::SumpDischargeEdit)->setMaximumWidth(160);
-    layout->addLayout(sump);
+    // The sump inlet on the left, the clogging allowance beside it.
+    auto* below = new QHBoxLayout;
+    below->addLayout(sump);
+    below->addSpacing(24);
+    below->addWidget(BuildCloggingGroup(page), 0, Qt::AlignTop);
+    below->addStretch(1);
+    layout->addLayout(below);
     return page;
+}
+
+QWidget* ProjectEditor::BuildCloggingGroup(QWidget* parent) {
+    auto* group = new QGroupBox("Clogging", parent);
+    group->setObjectName("cloggingGroup");
+    group->setProperty("helpKeyword", "HTML/Clogging.html");
+    auto* form = new QFormLayout(group);
+    form->setLabelAlignment(Qt::AlignRight);
+    for (C c : {C::ClogGrateOnGradeEdit, C::ClogCurbOnGradeEdit, C::ClogGrateSagEdit, C::ClogCurbSagEdit}) {
+        AddEditRow(form, c, group);
+        edit(c)->setMaximumWidth(120);
+    }
+    for (const CheckDef& def : kChecks) {
+        auto* box = new QCheckBox(def.caption, group);
+        box->setObjectName(def.name);
+        box->setProperty("helpKeyword", def.help);
+        box->setProperty(kCheckValueProperty, QString("0"));
+        // Changing the box makes its value 0 or 1, whatever the file held.
+        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+            box->setProperty(kCheckValueProperty, QString(checked ? "1" : "0"));
+            CommitStep(CaptionOf(box), box);
+        });
+        form->addRow(box);
+        controls_[Index(def.control)] = box;
+    }
+    return group;
 }
 
 void ProjectEditor::BuildHeadings() {
@@ -636,6 +692,8 @@ void ProjectEditor::ShowFailedControl(const FormField& f, int row) {
     if (ProjectGrid* g = grid(f.control)) {
         if (row >= g->FixedRows() && row < g->RowCount()) g->setCurrentCell(row - g->FixedRows(), f.column);
         g->setFocus();
+    } else if (QCheckBox* box = check(f.control)) {
+        box->setFocus();
     } else {
         edit(f.control)->setFocus();
         edit(f.control)->selectAll();
@@ -655,7 +713,10 @@ void ProjectEditor::FormToModel(Project& p, bool convert) {
             ReadGrid(ListOf(f.control), columns, p);
             continue;
         }
-        if (f.number > 0 && f.read(p)) f.set(p, 0, ReadValue(f, edit(f.control)->text(), 0));
+        if (f.number > 0 && f.read(p)) {
+            const QString text = IsCheck(f.control) ? CheckValue(f.control) : edit(f.control)->text();
+            f.set(p, 0, ReadValue(f, text, 0));
+        }
         ++k;
     }
     if (convert) ConvertForRun(p);
@@ -704,6 +765,24 @@ std::unique_ptr<Project> ProjectEditor::ProjectForRun() {
 void ProjectEditor::ClearEdits() {
     for (QLineEdit* ed : findChildren<QLineEdit*>()) ed->clear();
     ClearExactValues();
+    // The clogging allowance is 0 unless entered: an empty form shows it so.
+    for (const FormField& f : FormFields()) {
+        if (f.control < C::ClogGrateOnGradeEdit || f.control > C::ClogSwitchCheck) continue;
+        if (IsCheck(f.control)) SetCheckValue(f.control, "0");
+        else edit(f.control)->setText(FormatValue(f, 0.0));
+    }
+}
+
+QString ProjectEditor::CheckValue(FormControl control) const {
+    return check(control)->property(kCheckValueProperty).toString();
+}
+
+void ProjectEditor::SetCheckValue(FormControl control, const QString& value) {
+    QCheckBox* box = check(control);
+    box->setProperty(kCheckValueProperty, value);
+    long v = 0;
+    const QSignalBlocker quiet(box);
+    box->setChecked(ParseInt(FromQ(value), v) && v != 0);
 }
 
 void ProjectEditor::ModelToForm() {
@@ -722,7 +801,10 @@ void ProjectEditor::ModelToForm() {
             WriteGrid(ListOf(f.control), columns, p);
             continue;
         }
-        if (f.number > 0 && f.read(p)) edit(f.control)->setText(FormatValue(f, f.get(p, 0)));
+        if (f.number > 0 && f.read(p)) {
+            if (IsCheck(f.control)) SetCheckValue(f.control, FormatValue(f, f.get(p, 0)));
+            else edit(f.control)->setText(FormatValue(f, f.get(p, 0)));
+        }
         ++k;
     }
 }
@@ -1014,6 +1096,7 @@ FormState ProjectEditor::FormValues() const {
         v.text = FromQ(ed->text());
         v.exact = ExactOf(ed->property(kExactProperty), ed->property(kExactTextProperty), ed->text());
     }
+    for (const CheckDef& def : kChecks) form.edits[Index(def.control)].text = FromQ(CheckValue(def.control));
     for (const GridDef& def : kGrids) {
         const ProjectGrid* g = grid(def.control);
         auto& rows = form.grids[Index(def.control)];
@@ -1039,6 +1122,7 @@ void ProjectEditor::SetFormValues(const FormState& form) {
         ed->setProperty(kExactProperty, v.exact ? QVariant(*v.exact) : QVariant());
         ed->setProperty(kExactTextProperty, v.exact ? QVariant(ed->text()) : QVariant());
     }
+    for (const CheckDef& def : kChecks) SetCheckValue(def.control, ToQ(form.edits[Index(def.control)].text));
     for (const GridDef& def : kGrids) {
         ProjectGrid* g = grid(def.control);
         const auto& rows = form.grids[Index(def.control)];
@@ -1119,6 +1203,7 @@ QString ProjectEditor::CaptionOf(QWidget* control) const {
         if (controls_[i] == control && labels_[i]) return WithoutColon(labels_[i]->text());
     if (qobject_cast<QRadioButton*>(control))
         if (auto* box = qobject_cast<QGroupBox*>(control->parentWidget())) return WithoutColon(box->title());
+    if (auto* box = qobject_cast<QCheckBox*>(control)) return WithoutColon(box->text());
     return WithoutColon(control->objectName());
 }
 

@@ -14,7 +14,7 @@ struct NamedUnit {
 };
 
 // RainEd is decided by the rainfall option, below.
-constexpr std::array<NamedUnit, 9> kEditUnits = {{
+constexpr std::array<NamedUnit, 13> kEditUnits = {{
     {"crossSlopeEdit", UnitKind::Slope},
     {"gutterSlopeEdit", UnitKind::Slope},
     {"gutterWidthEdit", UnitKind::Length},
@@ -24,6 +24,10 @@ constexpr std::array<NamedUnit, 9> kEditUnits = {{
     {"sumpDischargeEdit", UnitKind::Discharge},
     {"manningEdit", UnitKind::None},
     {"interceptEdit", UnitKind::None},
+    {"clogGrateOnGradeEdit", UnitKind::Fraction},
+    {"clogCurbOnGradeEdit", UnitKind::Fraction},
+    {"clogGrateSagEdit", UnitKind::Fraction},
+    {"clogCurbSagEdit", UnitKind::Fraction},
 }};
 
 UnitKind InletValueUnit(const Project& p) {
@@ -48,6 +52,7 @@ std::string UnitText(UnitKind kind, int system) {
         case UnitKind::Area: return metric ? "ha" : "acre";
         case UnitKind::SurfaceArea: return metric ? "m^2" : "ft^2";
         case UnitKind::InflowArea: return metric ? "1000 m^2" : "1000 ft^2";
+        case UnitKind::Fraction: return "fraction, 0 to 0.9";
     }
     return {};
 }
@@ -115,6 +120,10 @@ UnitKind UnitOfInput(FormControl control, int column, const Project& p) {
         case C::GutterWidthEdit: return UnitOfControl("gutterWidthEdit", p);
         case C::SpreadEdit: return UnitOfControl("spreadEdit", p);
         case C::SumpDischargeEdit: return UnitOfControl("sumpDischargeEdit", p);
+        case C::ClogGrateOnGradeEdit:
+        case C::ClogCurbOnGradeEdit:
+        case C::ClogGrateSagEdit:
+        case C::ClogCurbSagEdit: return UnitKind::Fraction;
         case C::ProfileGrid: return GridColumnUnit(1, column, p);
         case C::SuperGrid: return GridColumnUnit(2, column, p);
         case C::DrainageGrid: return GridColumnUnit(3, column, p);
@@ -134,6 +143,7 @@ double InputMetricFactor(UnitKind kind) {
         case UnitKind::SurfaceArea:
         case UnitKind::InflowArea: return 0.09290304;  // m^2 per ft^2: 0.3048 squared
         case UnitKind::None:
+        case UnitKind::Fraction:
         case UnitKind::Time:
         case UnitKind::Slope: return 1.0;
     }

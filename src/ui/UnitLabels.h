@@ -23,6 +23,7 @@ enum class UnitKind {
     Area,         // acre / ha
     SurfaceArea,  // ft^2 / m^2
     InflowArea,   // a point inflow's area in thousands: 1000 ft^2 / 1000 m^2
+    Fraction,     // a clogging allowance: "fraction, 0 to 0.9" in every unit system
 };
 
 // The unit system of the values typed on the project tabs: metric (2) for
