@@ -1,5 +1,7 @@
 #include "calc/Calculators.h"
 
+#include <tuple>
+
 #include "engine/Engine.h"
 #include "hydraulics/CurveFit.h"
 #include "hydraulics/GutterFlow.h"
@@ -10,6 +12,7 @@
 #include "hydraulics/SagInlet.h"
 #include "model/Error.h"
 #include "model/Format.h"
+#include "model/Validation.h"
 
 namespace vorla {
 
@@ -58,9 +61,12 @@ int TypeCode(const std::string& text, int field) {
 
 // The fields of each input, counted as its members are declared.
 enum GutterField { kS, kSx, kWg, kSw, kN, kQ };
-enum InletField { kInletType = kQ + 1, kL, kW, kLc, kHc };
+enum InletField { kInletType = kQ + 1, kL, kW, kLc, kHc, kClog = kHc + 2 };
 enum FlatBridgeField { kBridgeI, kBridgeC, kBridgeWp, kBridgeSx, kBridgeWg, kBridgeSw, kBridgeN, kBridgeT };
-enum SumpField { kSumpType, kSumpL, kSumpW, kSumpLc, kSumpHc, kSumpSx, kSumpWg, kSumpSw, kSumpValue = kSumpSw + 2 };
+enum SumpField {
+    kSumpType, kSumpL, kSumpW, kSumpLc, kSumpHc, kSumpSx, kSumpWg, kSumpSw,
+    kSumpValue = kSumpSw + 2, kSumpClogGrate = kSumpValue + 2, kSumpClogCurb
+};
 
 CalcValue Shown(double x) { return {x, FormatTrimmed(kCalcResultWidth, kCalcResultDecimals, x)}; }
 CalcValue Shown(int decimals, double x) { return {x, FormatTrimmed(kGridWidth, decimals, x)}; }
@@ -110,8 +116,10 @@ InletResult CalcInlet(const InletInput& in) {
         const double W = Dimension(in.W, grate, kW) / u.length;
         const double Lc = Dimension(in.Lc, curb, kLc) / u.length;
         const double Hc = Dimension(in.Hc, curb, kHc) / u.length;
+        const double clog = Real(in.clog, kClog);
+        if (!CloggingRangeError(ClogInput::GrateOnGrade, clog).empty()) throw CalcFieldError(kCalcInputDataError, kClog);
         Project p;
-        r.ratio = Shown(InletEfficiency(p, code, L, W, Lc, Hc, T, Q, S, Sx, Sw, Wg, n));
+        r.ratio = Shown(InletEfficiency(p, code, L, W, Lc, Hc, T, Q, S, Sx, Sw, Wg, n, clog));
     } catch (const CalcFieldError& e) {
         r.error = kCalcInputDataError;
         r.failedField = e.Field();
@@ -167,11 +175,19 @@ CalcValue CalcSump(const SumpInput& in) {
     const double Sx = Real(in.Sx, kSumpSx);
     p.GutterWidth = Real(in.Wg, kSumpWg) / u.length;
     p.GutterCrossSlope = Real(in.Sw, kSumpSw);
+    const double value = Real(in.value, kSumpValue);
+    p.ClogGrateSag = Real(in.clogGrate, kSumpClogGrate);
+    p.ClogCurbSag = Real(in.clogCurb, kSumpClogCurb);
+    for (const auto& [which, field, fraction] : {std::tuple{ClogInput::GrateSag, kSumpClogGrate, p.ClogGrateSag},
+                                                 std::tuple{ClogInput::CurbSag, kSumpClogCurb, p.ClogCurbSag}}) {
+        const std::string message = CloggingRangeError(which, fraction);
+        if (!message.empty()) throw CalcFieldError(message, field);
+    }
     if (in.given == SumpGiven::Spread) {
-        const double T = Real(in.value, kSumpValue) / u.length;
+        const double T = value / u.length;
         return Shown(SumpInletCapacity(p, code, Sx, T) * u.discharge);
     }
-    const double Q = Real(in.value, kSumpValue) / u.discharge;
+    const double Q = value / u.discharge;
     return Shown(FindSumpSpread(p, code, Sx, Q) * u.length);
 }
 

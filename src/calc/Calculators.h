@@ -70,6 +70,10 @@ struct InletInput {
     // grate or slotted drain) may be left empty: it reads as 0.
     std::string L, W, Lc, Hc;
     int units = kEnglish;
+    // Fraction of the inlet's own opening blocked, 0 to 0.9: of the grate
+    // length (grates and combinations), of Lc (curb opening), of the slot
+    // length (slotted drain).
+    std::string clog = "0";
 };
 struct InletResult {
     CalcValue spread, ratio;
@@ -103,10 +107,15 @@ struct SumpInput {
     SumpGiven given = SumpGiven::Spread;
     std::string value;  // the spread T (ft or m) or the flow Q (cfs or cms)
     int units = kEnglish;
+    // Clogging, 0 to 0.9: of the grate, from the curb, and of the curb opening
+    // or slot over its length. A combination with its grate fully blocked is
+    // computed as a curb opening (type 8) with the same Lc and Hc.
+    std::string clogGrate = "0", clogCurb = "0";
 };
 // The capacity (cfs or cms) for a spread, the spread (ft or m) for a flow.
 // A type outside the catalogue raises its message, a field that is not a
-// number "Input error" (both as a CalcFieldError), the sump functions their own.
+// number "Input error", a clogging fraction outside 0 to 0.9 the project's
+// message for it (all as a CalcFieldError), the sump functions their own.
 CalcValue CalcSump(const SumpInput& in);
 
 // ---- profile grade: elevation, slope and cross slope at stations ----

@@ -28,18 +28,22 @@ struct CalculatorShape {
     const char* name;
     std::vector<const char*> inputs;  // in the order of the calculator's fields
     std::vector<const char*> results;
+    std::vector<const char*> optional;  // inputs a case may leave out (the calculator's default)
 };
 
-// The sump takes either a spread (capacity) or a flow (spread): T or Q last.
+// The sump takes either a spread (capacity) or a flow (spread): T or Q after
+// its required inputs; the clogging fractions are optional.
 const std::vector<CalculatorShape>& Calculators() {
     static const std::vector<CalculatorShape> shapes = {
-        {"spread", {"S", "Sx", "Wg", "Sw", "n", "Q"}, {"Spread", "Flow depth at curb"}},
+        {"spread", {"S", "Sx", "Wg", "Sw", "n", "Q"}, {"Spread", "Flow depth at curb"}, {}},
         {"inlet",
          {"S", "Sx", "Wg", "Sw", "n", "Q", "type", "L", "W", "Lc", "Hc"},
-         {"Spread", "Interception Ratio"}},
+         {"Spread", "Interception Ratio"},
+         {"clog"}},
         {"sump",
          {"type", "L", "W", "Lc", "Hc", "Sx", "Wg", "Sw"},
-         {"Sump inlet capacity", "Spread at sump inlet"}},
+         {"Sump inlet capacity", "Spread at sump inlet"},
+         {"clog-grate", "clog-curb"}},
     };
     return shapes;
 }
@@ -121,9 +125,12 @@ VerificationCase ReadCase(const json& c, std::size_t index, const std::string& f
     if (v.calculator == "sump")
         wanted.push_back(v.result == "Sump inlet capacity" ? "T" : "Q");
     std::set<std::string> known;
+    std::set<std::string> optional(shape->optional.begin(), shape->optional.end());
+    wanted.insert(wanted.end(), shape->optional.begin(), shape->optional.end());
     for (const char* key : wanted) {
         known.insert(key);
         const auto it = inputs->find(key);
+        if (it == inputs->end() && optional.count(key)) continue;
         if (it == inputs->end()) Refuse(file, name + ": no input \"" + key + "\"");
         if (it->is_number())
             v.inputs.emplace_back(key, NumberText(it->get<double>()));
@@ -157,6 +164,7 @@ std::string Compute(const VerificationCase& c) {
         InletInput s;
         s.S = in("S"), s.Sx = in("Sx"), s.Wg = in("Wg"), s.Sw = in("Sw"), s.n = in("n"), s.Q = in("Q");
         s.type = in("type"), s.L = in("L"), s.W = in("W"), s.Lc = in("Lc"), s.Hc = in("Hc");
+        if (!in("clog").empty()) s.clog = in("clog");
         const InletResult r = CalcInlet(s);
         if (!r.error.empty()) ReportError(r.error);
         return c.result == "Spread" ? r.spread.text : r.ratio.text;
@@ -167,6 +175,8 @@ std::string Compute(const VerificationCase& c) {
     const bool capacity = c.result == "Sump inlet capacity";
     s.given = capacity ? SumpGiven::Spread : SumpGiven::Flow;
     s.value = in(capacity ? "T" : "Q");
+    if (!in("clog-grate").empty()) s.clogGrate = in("clog-grate");
+    if (!in("clog-curb").empty()) s.clogCurb = in("clog-curb");
     return CalcSump(s).text;
 }
 

@@ -52,6 +52,33 @@ private:
     DesignResult& result_;
 };
 
+// The clean design of the comparison: no questions, no boxes shown.
+class SilentAsker : public Asker {
+public:
+    explicit SilentAsker(const std::string& unanswered) : unanswered_(unanswered) {}
+    StationAnswer AskStation(const StationQuestion&) override { ReportError(unanswered_); }
+    bool AskSatisfied(const SatisfiedQuestion&) override { ReportError(unanswered_); }
+    bool AskFinish(const FinishQuestion&) override { ReportError(unanswered_); }
+    bool AskSumpResults(const SumpResultsQuestion&) override { ReportError(unanswered_); }
+    void ShowError(const std::string&) override {}
+    void ShowWarning(const std::string&) override {}
+    void ShowStationWarning(const std::string&, double) override {}
+
+private:
+    const std::string& unanswered_;
+};
+
+// The same project with every clogging value 0, designed with the same run kind.
+CloggingFigures CleanFigures(const DesignRequest& request) {
+    auto clean = std::make_unique<Project>(*request.inputs);
+    ClearClogging(*clean);
+    ConvertForRun(*clean);
+    SilentAsker asker(request.unansweredMessage);
+    RunDesign(*clean, request.runCase, asker);
+    if (clean->RunError != 0) ReportError("Run aborted");
+    return CloggingFiguresOf(*clean);
+}
+
 }  // namespace
 
 DesignResult DesignProject(const DesignRequest& request) {
@@ -67,10 +94,14 @@ DesignResult DesignProject(const DesignRequest& request) {
             result.aborted = true;
             return result;
         }
-        result.reportLines = WriteReport(p, request.timeStamp ? *request.timeStamp : CurrentTimeStamp());
+        if (ComparesClogging(*request.inputs))
+            result.clogging = CloggingEffect{CleanFigures(request), CloggingFiguresOf(p)};
+        result.reportLines = WriteReport(p, request.timeStamp ? *request.timeStamp : CurrentTimeStamp(),
+                                         result.clogging ? &*result.clogging : nullptr);
     } catch (const Error& e) {
         result.error = e.what();
         result.reportLines.clear();
+        result.clogging.reset();
     }
     return result;
 }

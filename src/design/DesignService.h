@@ -13,6 +13,7 @@
 
 #include "engine/Asker.h"
 #include "model/Project.h"
+#include "report/CloggingEffect.h"
 
 namespace vorla {
 
@@ -54,11 +55,17 @@ struct DesignResult {
     bool aborted = false;
     // The error that ended the run, with the system's message text.
     std::optional<std::string> error;
+    // A computer-selected project with clogging: this design's figures beside
+    // those of the same project designed clean (also in the report's end).
+    std::optional<CloggingEffect> clogging;
 
     bool Succeeded() const { return !aborted && !error; }
 };
 
 // Converts a copy of the inputs for a run, designs it and writes its report.
+// A computer-selected project with clogging is designed a second time with
+// every clogging value 0, asking nothing and showing nothing, for the
+// comparison; an error of that clean design is the call's error.
 // The run's errors (vorla::Error) are returned in `error`, never raised.
 DesignResult DesignProject(const DesignRequest& request);
 

@@ -37,12 +37,16 @@ double CurbEquivalentSlope(double T, double Sx, double Wg, double Sw) {
 }
 
 // Efficiency of an opening of length Lc against the length for total interception.
-double LengthEfficiency(double Q, double Lc, double Se, double n, double S) {
+// A clogged opening works with its open length only: Le = (1 - clog) Lc in
+// E = 1 - (1 - Le / LT)^1.8 (HEC-22 4th ed., curb-opening efficiency on grade,
+// with the clogging allowance on the opening's length); LT does not change.
+double LengthEfficiency(double Q, double Lc, double Se, double n, double S, double clog) {
     const double LT = HydDivide(
         HydChecked(kCurbLengthConstant * HydPower(Q, kCurbQExponent) *
                    HydPower(S, kCurbSlopeExponent)),
         HydPower(HydChecked(Se * n), kCurbSeNExponent));
-    if (LT > Lc) return HydChecked(1 - HydPower(1 - HydDivide(Lc, LT), kCurbEfficiencyExponent));
+    const double Le = (1 - clog) * Lc;
+    if (LT > Le) return HydChecked(1 - HydPower(1 - HydDivide(Le, LT), kCurbEfficiencyExponent));
     return 1;
 }
 
@@ -75,10 +79,14 @@ void SelectInlet(Project& p, int i) {
     }
 }
 
-double GrateEfficiencyOnGrade(int grateType, double T, double Q, double W, double L, double Sx,
-                              double /*n*/, double Wg, double Sw) {
+double GrateEfficiencyOnGrade(int grateType, double T, double Q, double W, double L0, double Sx,
+                              double /*n*/, double Wg, double Sw, double clog) {
     const GrateConstants& grate = GrateConstantsOf(grateType);
     if (Q <= 0 || T <= 0) return 1;  // nothing reaches the grate
+    // A clogged grate works as one of its open length wherever the length
+    // enters: the splash-over velocity and the side-flow efficiency (HEC-22
+    // 4th ed., grates on grade, with the clogging allowance on the length).
+    const double L = (1 - clog) * L0;
     const double Vo = HydChecked(grate.a * HydPower(L, grate.b));  // splash-over velocity
 
     double Eo = 1;  // frontal flow ratio
@@ -133,9 +141,9 @@ double GrateEfficiencyOnGrade(int grateType, double T, double Q, double W, doubl
 }
 
 double CurbOpeningEfficiencyOnGrade(const Project& p, double Q, double Lc, double /*Hc*/,
-                                    double T, double Sx, double n, double Wg, double Sw) {
+                                    double T, double Sx, double n, double Wg, double Sw, double clog) {
     if (Q <= 0 || T <= 0) return 1;  // nothing reaches the opening
-    return LengthEfficiency(Q, Lc, CurbEquivalentSlope(T, Sx, Wg, Sw), n, p.CurrentSlope);
+    return LengthEfficiency(Q, Lc, CurbEquivalentSlope(T, Sx, Wg, Sw), n, p.CurrentSlope, clog);
 }
 
 double CurrentInletEfficiency(const Project& p, int code, double T, double Sx) {
@@ -147,32 +155,33 @@ double CurrentInletEfficiency(const Project& p, int code, double T, double Sx) {
     switch (InletKindOf(code)) {
         case InletKind::Grate:
         case InletKind::Combination:
-            // The curb opening beside a grate adds nothing on grade.
+            // The curb opening beside a grate adds nothing on grade, and so
+            // its clogging changes nothing either.
             return GrateEfficiencyOnGrade(GrateTypeOf(code), T, Q, p.CurrentGrateWidth,
-                                          p.CurrentGrateLength, Sx, n, Wg, Sw);
+                                          p.CurrentGrateLength, Sx, n, Wg, Sw, p.ClogGrateOnGrade);
         case InletKind::CurbOpening:
             return CurbOpeningEfficiencyOnGrade(p, Q, p.CurrentCurbLength, p.CurrentCurbHeight, T,
-                                                Sx, n, Wg, Sw);
+                                                Sx, n, Wg, Sw, p.ClogCurbOnGrade);
         case InletKind::SlottedDrain:
             return LengthEfficiency(Q, p.CurrentGrateLength, CurbEquivalentSlope(T, Sx, Wg, Sw), n,
-                                    p.CurrentSlope);
+                                    p.CurrentSlope, p.ClogCurbOnGrade);
     }
     ReportError(InvalidInletTypeMessage());
 }
 
 double InletEfficiency(Project& p, int code, double L, double W, double Lc, double Hc, double T,
-                       double Q, double S, double Sx, double Sw, double Wg, double n) {
+                       double Q, double S, double Sx, double Sw, double Wg, double n, double clog) {
     p.CurrentSlope = S;
     if (Q <= 0 || T <= 0) return 1;
     switch (InletKindOf(code)) {
         case InletKind::Grate:
         case InletKind::Combination:
-            return GrateEfficiencyOnGrade(GrateTypeOf(code), T, Q, W, L, Sx, n, Wg, Sw);
+            return GrateEfficiencyOnGrade(GrateTypeOf(code), T, Q, W, L, Sx, n, Wg, Sw, clog);
         case InletKind::CurbOpening:
-            return CurbOpeningEfficiencyOnGrade(p, Q, Lc, Hc, T, Sx, n, Wg, Sw);
+            return CurbOpeningEfficiencyOnGrade(p, Q, Lc, Hc, T, Sx, n, Wg, Sw, clog);
         case InletKind::SlottedDrain:
             // The calculator takes the slot on the pavement slope, whatever the gutter.
-            return LengthEfficiency(Q, L, Sx, n, S);
+            return LengthEfficiency(Q, L, Sx, n, S, clog);
     }
     ReportError(InvalidInletTypeMessage());
 }

@@ -1,5 +1,6 @@
 #include "hydraulics/SagInlet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hydraulics/GutterFlow.h"
@@ -74,31 +75,46 @@ double EndWeirFlow(double X, double s, double de, double Cw) {
 }
 
 double GrateWeirCapacitySag(const Project& p, double Cw, double W, double L, double Sx,
-                            double T) {
+                            double T, double cg) {
     const GrateDepths g = DepthsAtGrate(p, W, Sx, T);
     // The two transverse edges run across the spread when the water stops short
     // of the grate's outer edge.
-    const double F = EndWeirFlow(g.de > 0 ? W : T, g.s, g.de, Cw);
+    const double X = g.de > 0 ? W : T;
+    // Clogged from the curb (HEC-22 4th ed., Ex 7.5: "50 percent clogging from
+    // the curb"): the blocked strip cg W next to the curb takes nothing, so each
+    // transverse edge works over its open part only, from its outer end; the
+    // outer longitudinal edge stays open.
+    const double open = cg > 0 ? std::max(0.0, X - cg * W) : X;
+    const double F = EndWeirFlow(open, g.s, g.de, Cw);
     return HydChecked(2 * F + Cw * L * HydPower(g.de, kWeirExponent));
 }
 
 double GrateOrificeCapacitySag(const Project& p, int grateType, double Co, double W, double L,
-                               double Sx, double T) {
+                               double Sx, double T, double cg) {
     const double r = GrateConstantsOf(grateType).openingRatio;
     const GrateDepths g = DepthsAtGrate(p, W, Sx, T);
-    if (g.de > 0) return HydChecked(W * Co * L * r * HydSqrt(kTwoG * (g.de + g.d) / 2));
-    return HydChecked(W * Co * T * r * HydSqrt(kTwoG * g.d / 2));
+    // Clogging blocks the fraction cg of the clear opening area (HEC-22 4th
+    // ed., grate orifice in a sag with the clogging allowance on the area).
+    const double open = 1 - cg;
+    if (g.de > 0) return HydChecked(W * Co * L * r * HydSqrt(kTwoG * (g.de + g.d) / 2) * open);
+    return HydChecked(W * Co * T * r * HydSqrt(kTwoG * g.d / 2) * open);
 }
 
 double GrateCapacitySag(const Project& p, int grateType, double L, double W, double Sx,
-                        double T) {
-    const double weir = GrateWeirCapacitySag(p, kGrateWeirCoefficient, W, L, Sx, T);
+                        double T, double cg) {
+    const double weir = GrateWeirCapacitySag(p, kGrateWeirCoefficient, W, L, Sx, T, cg);
     const double orifice =
-        GrateOrificeCapacitySag(p, grateType, kGrateOrificeCoefficient, W, L, Sx, T);
+        GrateOrificeCapacitySag(p, grateType, kGrateOrificeCoefficient, W, L, Sx, T, cg);
     return orifice < weir ? orifice : weir;
 }
 
-double CurbOpeningCapacitySag(const Project& p, double Lc, double h, double Sx, double T) {
+double CurbOpeningCapacitySag(const Project& p, double Lc0, double h, double Sx, double T,
+                              double cc) {
+    // A clogged opening works with its open length (1 - cc) Lc in every regime,
+    // weir, transition and orifice; the depression term 1.8 B of the weir is
+    // not clogged (HEC-22 4th ed., curb-opening inlets in a sag, with the
+    // clogging allowance on the length).
+    const double Lc = (1 - cc) * Lc0;
     const double Sw = p.GutterCrossSlope;
     const double Wg = p.GutterWidth;
     // A gutter no steeper than the pavement is no depression: a uniform section.
@@ -117,7 +133,10 @@ double CurbOpeningCapacitySag(const Project& p, double Lc, double h, double Sx, 
     return HydChecked(Qw + HydDivide((d - dw) * (Qo - Qw), dOrifice - dw));
 }
 
-double SlottedDrainCapacitySag(const Project& p, double L, double W, double Sx, double T) {
+double SlottedDrainCapacitySag(const Project& p, double L0, double W, double Sx, double T,
+                               double cc) {
+    // A clogged slot works with its open length (1 - cc) L, as weir and orifice.
+    const double L = (1 - cc) * L0;
     const double d = CurbDepthFromSpread(T, Sx, SumpGutterSlope(p, Sx), p.GutterWidth);
     const double weir = HydChecked(kSlotWeirCoefficient * L * HydPower(d, kWeirExponent));
     const double orifice = HydChecked(kSlotOrificeConstant * HydSqrt(d) * W * L);
@@ -125,12 +144,17 @@ double SlottedDrainCapacitySag(const Project& p, double L, double W, double Sx, 
 }
 
 double CombinationCapacitySag(const Project& p, int grateType, double L, double W, double Lc,
-                              double h, double Sx, double T) {
-    double weir = GrateWeirCapacitySag(p, kGrateWeirCoefficient, W, L, Sx, T);
-    if (Lc > L) weir += CurbOpeningCapacitySag(p, Lc - L, h, Sx, T);  // the length beyond the grate
+                              double h, double Sx, double T, double cg, double cc, bool grateBlocked) {
+    // With its grate fully blocked the combination is its curb opening alone
+    // (HEC-22 4th ed., Ex 7.8: the combination checked with the grate clogged).
+    if (grateBlocked) return CurbOpeningCapacitySag(p, Lc, h, Sx, T, cc);
+    // Clogged part by part: the grate with cg, the curb opening with cc; the
+    // test of a curb opening beyond the grate takes the clean lengths.
+    double weir = GrateWeirCapacitySag(p, kGrateWeirCoefficient, W, L, Sx, T, cg);
+    if (Lc > L) weir += CurbOpeningCapacitySag(p, Lc - L, h, Sx, T, cc);  // the length beyond the grate
     const double orifice =
-        GrateOrificeCapacitySag(p, grateType, kGrateOrificeCoefficient, W, L, Sx, T) +
-        CurbOpeningCapacitySag(p, Lc, h, Sx, T);
+        GrateOrificeCapacitySag(p, grateType, kGrateOrificeCoefficient, W, L, Sx, T, cg) +
+        CurbOpeningCapacitySag(p, Lc, h, Sx, T, cc);
     return HydChecked(orifice < weir ? orifice : weir);
 }
 
@@ -139,12 +163,15 @@ double SumpInletCapacity(const Project& p, int code, double Sx, double T) {
     const double W = p.SumpGrateWidth;
     const double Lc = p.SumpCurbLength;
     const double h = p.SumpCurbHeight;
+    const double cg = p.ClogGrateSag;
+    const double cc = p.ClogCurbSag;
     switch (InletKindOf(code)) {
-        case InletKind::Grate: return GrateCapacitySag(p, code, L, W, Sx, T);
-        case InletKind::CurbOpening: return CurbOpeningCapacitySag(p, Lc, h, Sx, T);
-        case InletKind::SlottedDrain: return SlottedDrainCapacitySag(p, L, W, Sx, T);
+        case InletKind::Grate: return GrateCapacitySag(p, code, L, W, Sx, T, cg);
+        case InletKind::CurbOpening: return CurbOpeningCapacitySag(p, Lc, h, Sx, T, cc);
+        case InletKind::SlottedDrain: return SlottedDrainCapacitySag(p, L, W, Sx, T, cc);
         case InletKind::Combination:
-            return CombinationCapacitySag(p, GrateTypeOf(code), L, W, Lc, h, Sx, T);
+            return CombinationCapacitySag(p, GrateTypeOf(code), L, W, Lc, h, Sx, T, cg, cc,
+                                          p.ClogComboGrateBlocked == 1);
     }
     ReportError(InvalidInletTypeMessage());
 }

@@ -23,6 +23,16 @@ const char* LengthUnit(int system) { return system == kMetric ? "m" : "ft"; }
 const char* IntensityUnit(int system) { return system == kMetric ? "mm/hr" : "in/hr"; }
 const char* DischargeUnit(int system) { return system == kMetric ? "cms" : "cfs"; }
 
+bool HasClogging(const Project& p) {
+    return p.ClogGrateOnGrade != 0 || p.ClogCurbOnGrade != 0 || p.ClogGrateSag != 0 || p.ClogCurbSag != 0 ||
+           p.ClogComboGrateBlocked != 0;
+}
+
+void ClearClogging(Project& p) {
+    p.ClogGrateOnGrade = p.ClogCurbOnGrade = p.ClogGrateSag = p.ClogCurbSag = 0;
+    p.ClogComboGrateBlocked = 0;
+}
+
 void DeriveInputs(Project& p) {
     p.CurveCount = p.PICount < 2 ? 0 : static_cast<std::uint8_t>(p.PICount - 2);
     // An 8-bit code may name a row past the catalogue's 100 entries: such a

@@ -44,6 +44,15 @@ struct Project {
     std::uint8_t SumpType = 0;
     double SumpQ = 0;  // input with runoff method 1, else the run's total at the sump
 
+    // ---- inlet clogging allowance ----
+    // Fractions of the opening blocked (0 to 0.9, dimensionless): of grates
+    // (and the grate of a combination) on grade, of curb openings and slotted
+    // drains on grade, of the sump's grate and of the sump's curb opening or
+    // slot. ClogComboGrateBlocked 1: a combination sump counts as its curb
+    // opening alone. All 0: the clean design.
+    double ClogGrateOnGrade = 0, ClogCurbOnGrade = 0, ClogGrateSag = 0, ClogCurbSag = 0;
+    std::int32_t ClogComboGrateBlocked = 0;
+
     // ---- profile points ----
     std::uint8_t PICount = 0;
     RealList PIStation{}, PIElevation{}, CurveValue{};
@@ -174,6 +183,11 @@ int OutputUnitSystem(const Project& p);
 const char* LengthUnit(int system);
 const char* IntensityUnit(int system);
 const char* DischargeUnit(int system);
+
+// True when any clogging input is not 0 (the switch alone counts).
+bool HasClogging(const Project& p);
+// Sets the five clogging inputs to 0: the same project designed clean.
+void ClearClogging(Project& p);
 
 // Recompute CurveCount and the sump inlet copies from the inputs.
 void DeriveInputs(Project& p);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -49,6 +50,14 @@ public:
         line = text_.substr(pos_, stop - pos_);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         pos_ = end == std::string::npos ? text_.size() : end + 1;
+        return true;
+    }
+
+    // When the current line starts with `prefix`, moves past it (the line's
+    // values are read next) and returns true; otherwise changes nothing.
+    bool TakePrefix(const std::string& prefix) {
+        if (text_.compare(pos_, prefix.size(), prefix) != 0) return false;
+        pos_ += prefix.size();
         return true;
     }
 
@@ -244,6 +253,23 @@ void ReadRecords(RecordReader& r, int version, Project& p) {
     }
 }
 
+// The clogging allowance: on the one line that directly follows the last
+// record, after the word CLOGGING in column 1, read by the rules of every
+// other record. Without that line the project has no clogging.
+void ReadClogging(RecordReader& r, Project& p) {
+    ClearClogging(p);
+    if (!r.TakePrefix(kCloggingKeyword)) return;
+    p.ClogGrateOnGrade = r.Real();
+    p.ClogCurbOnGrade = r.Real();
+    p.ClogGrateSag = r.Real();
+    p.ClogCurbSag = r.Real();
+    // An integer field: validation refuses a value other than 0 or 1.
+    const long blocked = r.Integer();
+    if (blocked < std::numeric_limits<std::int32_t>::min() || blocked > std::numeric_limits<std::int32_t>::max())
+        FailRead();
+    p.ClogComboGrateBlocked = static_cast<std::int32_t>(blocked);
+}
+
 // The whole text; a stream that fails while reading (a folder, a device
 // error) is a read failure.
 std::string ReadAll(std::istream& in) {
@@ -320,6 +346,7 @@ void ReadProject(std::istream& in, Project& p, const std::string& fileName) {
     // Read into a copy so that a failure leaves the caller's project whole.
     auto read = std::make_unique<Project>(p);
     ReadRecords(reader, ProjectFileVersion(header), *read);
+    ReadClogging(reader, *read);
     DeriveInputs(*read);
     p = *read;
 }
@@ -439,6 +466,13 @@ void WriteProject(std::ostream& out, const Project& p) {
         }
         w << IntField(p.SumpType);
         if (p.RunoffMethod == kRunoffInputQ) w << RealField(p.SumpQ);
+        w.End();
+    }
+
+    // Only a project that uses clogging carries the line.
+    if (HasClogging(p)) {
+        w << kCloggingKeyword << RealField(p.ClogGrateOnGrade) << RealField(p.ClogCurbOnGrade)
+          << RealField(p.ClogGrateSag) << RealField(p.ClogCurbSag) << IntField(p.ClogComboGrateBlocked);
         w.End();
     }
 }

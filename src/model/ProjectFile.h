@@ -14,6 +14,8 @@ namespace vorla {
 inline constexpr const char* kProjectHeader = "VORLA.1995.V021";
 // The part of the header every version shares.
 inline constexpr const char* kProjectHeaderStem = "VORLA.1995.V0";
+// First word of the line after the last record that holds the clogging allowance.
+inline constexpr const char* kCloggingKeyword = "CLOGGING";
 inline constexpr const char* kReadErrorMessage = "Error reading input file";
 inline constexpr const char* kIllegalFileSuffix = " is not a legal input file!";
 
@@ -32,7 +34,8 @@ void ReadProjectFile(const std::string& path, Project& p);
 // recomputed.
 void ReadProject(std::istream& in, Project& p, const std::string& fileName = "");
 
-// Writes the project's inputs in the newest format, CR LF line ends.
+// Writes the project's inputs in the newest format, CR LF line ends; the
+// clogging line only when a clogging input is not 0.
 void WriteProject(std::ostream& out, const Project& p);
 
 // Writes the project file through a temporary file in the same folder that

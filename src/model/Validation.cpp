@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/Error.h"
 #include "model/Format.h"
@@ -38,6 +39,19 @@ void CheckCount(long count, long capacity, const char* name) {
 }
 
 }  // namespace
+
+std::string CloggingRangeError(ClogInput which, double value) {
+    // Written so that a NaN fails as well.
+    if (value >= 0 && value <= kMaxClogging) return {};
+    const char* what = "grates on grade";
+    switch (which) {
+        case ClogInput::GrateOnGrade: what = "grates on grade"; break;
+        case ClogInput::CurbOnGrade: what = "curb openings on grade"; break;
+        case ClogInput::GrateSag: what = "the sump grate"; break;
+        case ClogInput::CurbSag: what = "the sump curb opening"; break;
+    }
+    return std::string("Input clogging for ") + what + " of " + Value(value) + " is out of range 0 to 0.9";
+}
 
 void CheckListCapacities(const Project& p) {
     CheckCount(p.PICount, kListCapacity, "No. of PI point");
@@ -108,6 +122,17 @@ void CheckCrossSection(const Project& p) {
     if (p.DesignInterception > kMaxDesignInterception) {
         ReportError("Input Design Interception Ratio of " + Value(p.DesignInterception) +
                     " is larger than 1.0");
+    }
+    const std::pair<ClogInput, double> clogging[] = {{ClogInput::GrateOnGrade, p.ClogGrateOnGrade},
+                                                     {ClogInput::CurbOnGrade, p.ClogCurbOnGrade},
+                                                     {ClogInput::GrateSag, p.ClogGrateSag},
+                                                     {ClogInput::CurbSag, p.ClogCurbSag}};
+    for (const auto& [which, value] : clogging) {
+        const std::string message = CloggingRangeError(which, value);
+        if (!message.empty()) ReportError(message);
+    }
+    if (p.ClogComboGrateBlocked != 0 && p.ClogComboGrateBlocked != 1) {
+        ReportError("Input clogging switch of " + Int(p.ClogComboGrateBlocked) + " is not 0 or 1");
     }
 }
 

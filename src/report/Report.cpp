@@ -85,9 +85,10 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 class ReportWriter {
 public:
-    ReportWriter(Project& p, const std::string& timeStamp)
+    ReportWriter(Project& p, const std::string& timeStamp, const CloggingEffect* clogging = nullptr)
         : p_(p),
           timeStamp_(timeStamp),
+          clogging_(clogging),
           system_(OutputUnitSystem(p)),
           lf_(ConversionFactor(Quantity::Length, system_)),
           if_(ConversionFactor(Quantity::Intensity, system_)),
@@ -114,6 +115,7 @@ public:
         CalculatedTc();
         InletResults();
         SumpOrLowEnds();
+        CloggingEffectBlock();
         return std::move(lines_);
     }
 
@@ -251,8 +253,60 @@ private:
         Add("Design spread: " + FormatNumber(8, 2, p_.DesignSpread * lf_) + " " + lenUnit_);
         Add("Design interception ratio: " + FormatNumber(8, 3, p_.DesignInterception));
         Count(10);
+        CloggingAllowance();
         // The input profile and the cross section always end the first page.
         PageBreak();
+    }
+
+    // Fractions are dimensionless: no unit option converts them.
+    static std::string Percent(double fraction) { return RightJustify(FormatFixed(fraction * 100, 0), 3) + " %"; }
+    static std::string LeftJustify(std::string text, std::size_t width) {
+        if (text.size() < width) text.resize(width, ' ');
+        return text;
+    }
+
+    void CloggingAllowance() {
+        if (!HasClogging(p_)) return;
+        Add("");
+        Add("Inlet Clogging Allowance:");
+        Add("*************************");
+        Add("");
+        Add(LeftJustify("Grates on grade:", 26) + Percent(p_.ClogGrateOnGrade));
+        Add(LeftJustify("Curb openings on grade:", 26) + Percent(p_.ClogCurbOnGrade));
+        Add(LeftJustify("Sump grate:", 26) + Percent(p_.ClogGrateSag));
+        Add(LeftJustify("Sump curb opening:", 26) + Percent(p_.ClogCurbSag));
+        Count(8);
+        if (p_.ClogComboGrateBlocked != 0) {
+            Add("Combination sump inlet checked with its grate fully blocked");
+            Count(1);
+        }
+    }
+
+    // This design against the same project designed clean, at the very end.
+    void CloggingEffectBlock() {
+        if (clogging_ == nullptr) return;
+        const CloggingFigures& a = clogging_->clean;
+        const CloggingFigures& b = clogging_->clogged;
+        constexpr std::size_t kLabel = 38;
+        auto counts = [&](const char* label, int x, int y) {
+            Add(LeftJustify(label, kLabel) + FormatIntRight(x, 10) + FormatIntRight(y, 10));
+        };
+        Add("");
+        Add("Clogging Effect:");
+        Add("****************");
+        Add("");
+        Add(Blanks(static_cast<int>(kLabel)) + "     Clean   Clogged");
+        counts("Inlets on left side:", a.InletsLeft, b.InletsLeft);
+        counts("Inlets on right side:", a.InletsRight, b.InletsRight);
+        counts("Inlets in total:", a.InletCount, b.InletCount);
+        Count(8);
+        if (HasSump()) {
+            Add(LeftJustify("Sump inlet capacity at design spread:", kLabel) +
+                FormatRight(10, 4, a.SumpCapacity * qf_) + FormatRight(10, 4, b.SumpCapacity * qf_) + " " + qUnit_);
+            Add(LeftJustify("Safety factor:", kLabel) + FormatRight(10, 2, a.SumpSafetyFactor) +
+                FormatRight(10, 2, b.SumpSafetyFactor));
+            Count(2);
+        }
     }
 
     void VariedCrossSlope() {
@@ -696,6 +750,7 @@ private:
 
     Project& p_;
     std::string timeStamp_;
+    const CloggingEffect* clogging_;
     int system_;
     double lf_, if_, af_, qf_;
     const char* lenUnit_;
@@ -771,8 +826,8 @@ int SumpRowPosition(const Project& p, const std::vector<int>& order) {
     return position;
 }
 
-std::vector<std::string> WriteReport(Project& p, const std::string& timeStamp) {
-    return ReportWriter(p, timeStamp).Write();
+std::vector<std::string> WriteReport(Project& p, const std::string& timeStamp, const CloggingEffect* clogging) {
+    return ReportWriter(p, timeStamp, clogging).Write();
 }
 
 InletTable InletTableOf(Project& p) { return ReportWriter(p, "").Table(); }

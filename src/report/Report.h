@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Project.h"
+#include "report/CloggingEffect.h"
 
 namespace vorla {
 
@@ -16,9 +17,12 @@ inline constexpr const char* kReportTitle =
     "VORLA - NUVA Toskerel Program Version 2 Build 1.2.6, April 2015";
 
 // The whole report of the run the model holds, one text per line (a blank
-// line is an empty text). `timeStamp` follows "Time Stamp:" as given.
+// line is an empty text). `timeStamp` follows "Time Stamp:" as given. With
+// `clogging` (a computer-selected run with clogging and its clean design)
+// the report ends with the "Clogging Effect:" block.
 // Only ReportLineCount and ReportPageCount of the model are changed.
-std::vector<std::string> WriteReport(Project& p, const std::string& timeStamp);
+std::vector<std::string> WriteReport(Project& p, const std::string& timeStamp,
+                                     const CloggingEffect* clogging = nullptr);
 
 // The report's inlet table as fields: the column captions (each column's
 // caption lines joined by a space, its unit in parentheses), then "Type ID"

@@ -51,9 +51,34 @@ nlohmann::ordered_json CurveJson(const Project& p, int v) {
     return curve;
 }
 
+nlohmann::ordered_json FiguresJson(const CloggingFigures& f) {
+    nlohmann::ordered_json j;
+    j["InletsLeft"] = f.InletsLeft;
+    j["InletsRight"] = f.InletsRight;
+    j["InletCount"] = f.InletCount;
+    j["SumpCapacity"] = f.SumpCapacity;
+    j["SumpSafetyFactor"] = f.SumpSafetyFactor;
+    return j;
+}
+
+nlohmann::ordered_json CloggingJson(const Project& p, const CloggingEffect* effect) {
+    nlohmann::ordered_json j;
+    j["ClogGrateOnGrade"] = p.ClogGrateOnGrade;
+    j["ClogCurbOnGrade"] = p.ClogCurbOnGrade;
+    j["ClogGrateSag"] = p.ClogGrateSag;
+    j["ClogCurbSag"] = p.ClogCurbSag;
+    j["ClogComboGrateBlocked"] = p.ClogComboGrateBlocked;
+    if (effect != nullptr) {
+        j["clean"] = FiguresJson(effect->clean);
+        j["clogged"] = FiguresJson(effect->clogged);
+    }
+    return j;
+}
+
 }  // namespace
 
-nlohmann::ordered_json ResultsToJson(const Project& p, const std::vector<std::string>& warnings) {
+nlohmann::ordered_json ResultsToJson(const Project& p, const std::vector<std::string>& warnings,
+                                     const CloggingEffect* clogging) {
     const int inletCount = CheckedCount(p.InletCount, "inlet count");
     const int curveCount = CheckedCount(p.CurveCount, "curve count");
     nlohmann::ordered_json j;
@@ -94,11 +119,13 @@ nlohmann::ordered_json ResultsToJson(const Project& p, const std::vector<std::st
     j["curves"] = nlohmann::ordered_json::array();
     for (int v = 1; v <= curveCount; ++v) j["curves"].push_back(CurveJson(p, v));
     j["warnings"] = warnings;
+    if (HasClogging(p)) j["clogging"] = CloggingJson(p, clogging);
     return j;
 }
 
-void WriteResultsJson(std::ostream& out, const Project& p, const std::vector<std::string>& warnings) {
-    out << ResultsToJson(p, warnings).dump(1) << '\n';
+void WriteResultsJson(std::ostream& out, const Project& p, const std::vector<std::string>& warnings,
+                      const CloggingEffect* clogging) {
+    out << ResultsToJson(p, warnings, clogging).dump(1) << '\n';
 }
 
 }  // namespace vorla

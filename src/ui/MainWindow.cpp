@@ -18,7 +18,7 @@
 #include <QWindow>
 #include <exception>
 
-#include "engine/RunDesign.h"
+#include "design/DesignService.h"
 #include "graphics/Plots.h"
 #include "model/Error.h"
 #include "model/Format.h"
@@ -79,6 +79,18 @@ QString RunSummary(const Project& p) {
     QString text = QString("Designed: %1 inlets").arg(p.InletCount);
     if (p.ProfileCase == kTwoCrestCase || p.ProfileCase == kSagCase)
         text += "; sump safety factor " + ToQ(RemoveBlanks(FormatNumber(10, 2, p.SumpSafetyFactor)));
+    return text;
+}
+
+// The Output tab's text of a report: one line each, every line ended.
+QString ReportText(const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) {
+        // Bytes of an old file's description that are not UTF-8 show as
+        // the Windows characters they were written as.
+        text += ToQ(DisplayText(line));
+        text += '\n';
+    }
     return text;
 }
 
@@ -423,8 +435,9 @@ void MainWindow::SaveReport(const QString& chosen) {
     const QString fileName = WithExtension(chosen, "txt");
     // Written beside the target and renamed over it: a failed write leaves
     // the old file whole.
+    if (!document_->Designed()) ReportError(kNotDesignMessage);
     QSaveFile file(fileName);
-    const QByteArray text = editor_->OutputText().toUtf8();
+    const QByteArray text = ReportText(document_->ReportLines()).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         ReportError(FromQ("Could not write the report to " + fileName));
 }
@@ -562,32 +575,29 @@ void MainWindow::RunProject(int runCase) {
     }
     editor_->ClearOutput();
     document_->ClearDesigned();
-    std::unique_ptr<Project> run;
+    DesignResult result;
     try {
-        run = editor_->ProjectForRun();
-        run->RunCase = static_cast<std::uint8_t>(runCase);
-        RunDesign(*run, runCase, *asker_);
+        const std::unique_ptr<Project> inputs = editor_->ProjectAsTyped();
+        DesignRequest request;
+        request.inputs = inputs.get();
+        request.runCase = runCase;
+        // The questions of one-by-one placement are the dialogs'.
+        request.asker = asker_.get();
+        request.timeStamp = TimeStamp();
+        result = DesignProject(request);
+        if (result.error) ReportError(*result.error);
     } catch (const std::exception& e) {
         statusBar()->showMessage("Run ended: " + QString::fromStdString(e.what()).section('\n', 0, 0), kRunMessageMs);
         throw;
     }
-    if (run->RunError != 0) {  // the user stopped the run: no report
+    if (result.aborted) {  // the user stopped the run: no report
         statusBar()->showMessage("Run aborted", kRunMessageMs);
         return;
     }
-    const std::string stamp = TimeStamp();
-    const std::vector<std::string> lines = WriteReport(*run, stamp);
-    QString text;
-    for (const std::string& line : lines) {
-        // Bytes of an old file's description that are not UTF-8 show as
-        // the Windows characters they were written as.
-        text += ToQ(DisplayText(line));
-        text += '\n';
-    }
-    editor_->SetOutputText(text);
+    editor_->SetOutputText(ReportText(result.reportLines));
     editor_->ShowOutputTab();
-    statusBar()->showMessage(RunSummary(*run), kRunMessageMs);
-    document_->SetDesigned(std::move(run));
+    statusBar()->showMessage(RunSummary(*result.project), kRunMessageMs);
+    document_->SetDesigned(std::move(result));
 }
 
 void MainWindow::onRunPavement() {
@@ -719,8 +729,9 @@ PlotWindow* MainWindow::EnsurePlotWindow() {
 
 void MainWindow::PrintResults() {
     if (!document_->Designed()) ReportError(kNotDesignMessage);
+    // The designed document's report, as the Output tab shows it.
     std::vector<std::string> lines;
-    for (const QString& line : OutputText().split('\n')) lines.push_back(FromQ(line));
+    for (const QString& line : ReportText(document_->ReportLines()).split('\n')) lines.push_back(FromQ(line));
     // The last line's line end leaves an empty piece that is no line.
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     const std::string date = TimeStamp();

@@ -55,10 +55,10 @@ public:
     // "Import Profile from LandXML…" without its file dialog: reads the file,
     // asks the import dialog, and on Import puts the profile on the form.
     void ImportLandXml(const QString& fileName);
-    // The Output tab's text as a text file (".txt" added when the name has
-    // no extension).
+    // The designed document's report as a text file (".txt" added when the
+    // name has no extension).
     void SaveReport(const QString& fileName);
-    // "Print Results": the Output text on portrait pages of the printer's
+    // "Print Results": the designed document's report on portrait pages of the printer's
     // paper, titled with the current file name, shown in the preview window.
     void PrintResults();
     // The Graphics commands: asks the plotting scales, then draws the plot

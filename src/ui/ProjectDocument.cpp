@@ -23,12 +23,16 @@ void ProjectDocument::SetModified(bool modified) {
     emit modifiedChanged(modified_);
 }
 
-void ProjectDocument::SetDesigned(std::unique_ptr<Project> designed) {
-    designed_ = std::move(designed);
+void ProjectDocument::SetDesigned(DesignResult&& result) {
+    designed_ = std::move(result.project);
+    reportLines_ = std::move(result.reportLines);
+    warnings_ = std::move(result.warnings);
     emit designedChanged(designed_ != nullptr);
 }
 
 void ProjectDocument::ClearDesigned() {
+    reportLines_.clear();
+    warnings_.clear();
     if (!designed_) return;
     designed_.reset();
     emit designedChanged(false);

@@ -677,7 +677,7 @@ double ProjectEditor::ReadValue(const FormField& f, const QString& text, int row
         double v = 0;
         if (ParseReal(FromQ(text), v)) return v;
     }
-    ShowFailedControl(f, row);
+    if (!quietRead_) ShowFailedControl(f, row);
     ReportError(InputErrorMessage(f.number));
 }
 
@@ -703,7 +703,7 @@ void ProjectEditor::ShowFailedControl(const FormField& f, int row) {
 void ProjectEditor::FormToModel(bool convert) { FormToModel(document_.Typed(), convert); }
 
 void ProjectEditor::FormToModel(Project& p, bool convert) {
-    CommitGridEdits();
+    if (!quietRead_) CommitGridEdits();
     ReadOptions(p, false);
     const std::span<const FormField> fields = FormFields();
     for (std::size_t k = 0; k < fields.size();) {
@@ -746,7 +746,7 @@ void ProjectEditor::ReadGrid(const FormList& list, std::span<const FormField> co
     for (int row = list.headingRows; row < g->RowCount() && !IsBlank(FromQ(g->Cell(station.column, row))); ++row) {
         const int entry = row - list.headingRows + 1;
         if (entry > list.capacity) {
-            ShowFailedControl(station, row);
+            if (!quietRead_) ShowFailedControl(station, row);
             ReportError(InputErrorMessage(station.number));
         }
         readRow(entry, row, 0);
@@ -760,6 +760,24 @@ std::unique_ptr<Project> ProjectEditor::ProjectForRun() {
     auto run = std::make_unique<Project>(document_.Typed());
     ConvertForRun(*run);
     return run;
+}
+
+std::unique_ptr<Project> ProjectEditor::ProjectAsTyped() {
+    FormToModel(false);
+    return std::make_unique<Project>(document_.Typed());
+}
+
+std::unique_ptr<Project> ProjectEditor::ReadFormQuietly() {
+    auto read = std::make_unique<Project>(document_.Typed());
+    quietRead_ = true;
+    try {
+        FormToModel(*read, false);
+    } catch (...) {
+        quietRead_ = false;
+        throw;
+    }
+    quietRead_ = false;
+    return read;
 }
 
 void ProjectEditor::ClearEdits() {

@@ -55,6 +55,14 @@ public:
     // The typed project as a run needs it: read from the form, then a copy in
     // English units. The typed project keeps the values as entered.
     std::unique_ptr<Project> ProjectForRun();
+    // The typed project as read from the form, in the units entered (what
+    // the design service takes).
+    std::unique_ptr<Project> ProjectAsTyped();
+    // The form read into a copy of the typed project with no trace on
+    // screen: an open cell editor stays open and uncommitted, and a value
+    // that does not convert raises its "Input error: " without selecting
+    // its control or changing the tab. The typed project is left as it is.
+    std::unique_ptr<Project> ReadFormQuietly();
 
     // New: empties every edit, grid and the output; the option buttons keep
     // their state.
@@ -211,6 +219,7 @@ private:
     QWidget* inletInfoTab_ = nullptr;
     QWidget* lastTab_ = nullptr;
     bool inTabChange_ = false;
+    bool quietRead_ = false;  // ReadFormQuietly: no commit of open editors, no failed control shown
 
     QLineEdit* projectEdit_ = nullptr;
     QGroupBox* idfGroup_ = nullptr;

@@ -136,8 +136,19 @@ TEST(VerifyCli, CasesHoldThePublishedReferenceExamples) {
         EXPECT_EQ(c.tolerance, e.at("tolerance").get<double>());
         EXPECT_EQ(c.printBand, e.at("print_band").get<double>());
         EXPECT_NEAR(computed[id], e.at("expected_value").get<double>(), 0.5e-4);
+        byId.erase(id);
     }
-    EXPECT_EQ(cases.cases.size(), hec.at("mapped").size());
+    // Beyond those: HEC-22 Example 7.5 with its grate half clogged, whose
+    // published value and ours the clogging reference gives (a spread of
+    // about 9.60 ft from the manual's mean depth, 10.42 ft ours).
+    ASSERT_EQ(byId.size(), 1u);
+    const VerificationCase& clogged = *byId.begin()->second;
+    EXPECT_EQ(clogged.id, "H22-4-Ex7.5-T-clogged");
+    EXPECT_EQ(CalcArguments(clogged),
+              (std::vector<std::string>{"calc", "sump", "--type", "2", "--L", "6", "--W", "2", "--Lc", "0", "--Hc", "0",
+                                        "--Sx", "0.05", "--Wg", "0", "--Sw", "0.05", "--Q", "6.71", "--clog-grate", "0.5"}));
+    EXPECT_EQ(clogged.published, 9.6);
+    EXPECT_NEAR(computed[clogged.id], 10.42, 0.005);
 }
 
 TEST(VerifyCli, AChangedInputMovesItsValueAndFailsThatCaseAlone) {
@@ -209,6 +220,9 @@ TEST(VerifyCli, ACasesFileThatCannotBeReadEndsWithItsMessage) {
     noPublished["cases"][1].erase("published");
     nlohmann::json unknownInput = data;
     unknownInput["cases"][0]["inputs"]["Qx"] = 1;
+    // The clogging fractions are inputs of the inlet and sump calculators only.
+    nlohmann::json clogSpread = data;
+    clogSpread["cases"][0]["inputs"]["clog"] = 0.5;
     nlohmann::json twice = data;
     twice["cases"][1]["id"] = twice["cases"][0]["id"];
     nlohmann::json wrongResult = data;
@@ -226,6 +240,8 @@ TEST(VerifyCli, ACasesFileThatCannotBeReadEndsWithItsMessage) {
         {write("nopub.json", noPublished.dump()), "case 2 (" + id1 + "): no number \"published\""},
         {write("input.json", unknownInput.dump()),
          "case 1 (" + id0 + "): the spread calculator has no input \"Qx\""},
+        {write("clog.json", clogSpread.dump()),
+         "case 1 (" + id0 + "): the spread calculator has no input \"clog\""},
         {write("twice.json", twice.dump()), "case 2 (" + id0 + "): the id is used twice"},
         {write("result.json", wrongResult.dump()),
          "case 1 (" + id0 + "): the spread calculator has no result \"Interception Ratio\""},

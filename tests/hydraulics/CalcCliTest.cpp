@@ -167,5 +167,94 @@ TEST(CalcCli, SumpSpreadAndCapacityAgree) {
     }
 }
 
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream s(text);
+    for (std::string w; s >> w;) v.push_back(w);
+    return v;
+}
+
+TEST(CalcCli, CloggingOptions) {
+    const std::string gutter = "calc inlet --S 0.01 --Sx 0.02 --Wg 2 --Sw 0.08 --n 0.016 --Q 3 ";
+    const std::string sump = "calc sump --Sx 0.02 --Wg 2 --Sw 0.08 ";
+    const struct {
+        std::string clogged, clean;
+    } same[] = {
+        // The inlet's own opening: grate length, Lc, slot length.
+        {gutter + "--type 4 --L 3 --W 2 --Lc 0 --Hc 0 --clog 0.5", gutter + "--type 4 --L 1.5 --W 2 --Lc 0 --Hc 0"},
+        {gutter + "--type 14 --L 3 --W 2 --Lc 3 --Hc 0.5 --clog 0.5", gutter + "--type 14 --L 1.5 --W 2 --Lc 3 --Hc 0.5"},
+        {gutter + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --clog 0.3", gutter + "--type 8 --L 0 --W 0 --Lc 7 --Hc 0.5"},
+        {gutter + "--type 9 --L 20 --W 0.15 --Lc 0 --Hc 0 --clog 0.25", gutter + "--type 9 --L 15 --W 0.15 --Lc 0 --Hc 0"},
+        {gutter + "--type 4 --L 3 --W 2 --Lc 0 --Hc 0 --clog 0", gutter + "--type 4 --L 3 --W 2 --Lc 0 --Hc 0"},
+        // A curb opening or slot in the sump over its length.
+        {sump + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --T 8 --clog-curb 0.3", sump + "--type 8 --L 0 --W 0 --Lc 7 --Hc 0.5 --T 8"},
+        {sump + "--type 9 --L 20 --W 0.15 --Lc 0 --Hc 0 --Q 2 --clog-curb 0.5 --clog-grate 0.9",
+         sump + "--type 9 --L 10 --W 0.15 --Lc 0 --Hc 0 --Q 2"},
+        // A curb opening takes no grate fraction, a grate no curb fraction.
+        {sump + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --T 8 --clog-grate 0.5", sump + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --T 8"},
+        {sump + "--type 3 --L 3 --W 2 --Lc 0 --Hc 0 --T 8 --clog-curb 0.5", sump + "--type 3 --L 3 --W 2 --Lc 0 --Hc 0 --T 8"},
+    };
+    for (const auto& c : same) {
+        SCOPED_TRACE(c.clogged);
+        const CliResult a = RunCli(Words(c.clogged));
+        const CliResult b = RunCli(Words(c.clean));
+        ASSERT_EQ(a.status, 0) << a.err;
+        EXPECT_EQ(a.out, b.out);
+    }
+    // A sump grate clogged from the curb takes less, as does a metric one.
+    for (const std::string metric : {"", " --metric"}) {
+        const std::string grate = sump + "--type 3 --L 3 --W 2 --Lc 0 --Hc 0 --T 2" + metric;
+        EXPECT_LT(LastValue(RunCli(Words(grate + " --clog-grate 0.5")).out), LastValue(RunCli(Words(grate)).out));
+    }
+
+    const struct {
+        std::string args;
+        int status;
+        std::string err;
+    } refused[] = {
+        {gutter + "--type 4 --L 3 --W 2 --Lc 0 --Hc 0 --clog 0.95", 1, "Input data error\n"},
+        {gutter + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --clog -0.1", 1, "Input data error\n"},
+        {gutter + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --clog 0.9", 0, ""},
+        {gutter + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --clog half", 2, ""},
+        {sump + "--type 3 --L 3 --W 2 --Lc 0 --Hc 0 --T 8 --clog-grate 1.5", 1,
+         "Input clogging for the sump grate of 1.5 is out of range 0 to 0.9\n"},
+        {sump + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --T 8 --clog-curb 1.5", 1,
+         "Input clogging for the sump curb opening of 1.5 is out of range 0 to 0.9\n"},
+        {sump + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --T 8 --clog-curb 0.9 --clog-grate 0", 0, ""},
+        {sump + "--type 8 --L 0 --W 0 --Lc 10 --Hc 0.5 --T 8 --clog-curb", 2, ""},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args);
+        const CliResult r = RunCli(Words(c.args));
+        EXPECT_EQ(r.status, c.status);
+        if (c.status == 2)
+            EXPECT_FALSE(r.err.empty());
+        else
+            EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// HEC-22 4th ed. (2024) Example 7.5: a P-1-7/8-4 grate 2 ft wide and 6 ft long
+// in a sag, Sx = Sw = 0.05, Q = 6.71 cfs, 50 percent clogged from the curb.
+// The manual finds a mean depth over the grate of 0.43 ft, a depth at the
+// curb of 0.43 + 0.05 x 1 = 0.48 ft and so a spread of about 9.60 ft. Our
+// method gives 10.42 ft: its grate weir takes the outer edge at the depth
+// of the water there, where the manual takes the mean depth over the grate
+// for the whole perimeter. The difference is the method's, not the
+// clogging's: clean, our 8.96 ft stands against the manual's 8.37 ft.
+TEST(CalcCli, HecExample75GrateHalfCloggedInASag) {
+    const std::string args = "calc sump --type 2 --L 6 --W 2 --Lc 0 --Hc 0 --Sx 0.05 --Wg 0 --Sw 0.05 --Q 6.71";
+    const CliResult clogged = RunCli(Words(args + " --clog-grate 0.5"));
+    const CliResult clean = RunCli(Words(args));
+    ASSERT_EQ(clogged.status, 0) << clogged.err;
+    const double T = LineValue(clogged.out, "Spread at sump inlet");
+    const double T0 = LineValue(clean.out, "Spread at sump inlet");
+    EXPECT_NEAR(T, 10.42, 0.005);
+    EXPECT_NEAR(T0, 8.96, 0.005);
+    const double published = (0.43 + 0.05 * 1) / 0.05;  // 9.60 ft
+    EXPECT_NEAR(T - published, 0.82, 0.01);
+    EXPECT_NEAR(T0 - 8.37, 0.59, 0.01);
+}
+
 }  // namespace
 }  // namespace vorla

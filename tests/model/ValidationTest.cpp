@@ -107,6 +107,13 @@ TEST(ValidateProject, AcceptsTheBoundaryValues) {
              p.GrateLength[1] = 0;
          }, "OK"},
         {"no inlets given", [](Project& p) { p.InletCount = 0; }, "OK"},
+        {"clogging at its limits", [](Project& p) {
+             p.ClogGrateOnGrade = 0.9;
+             p.ClogCurbOnGrade = 0;
+             p.ClogGrateSag = 0.9;
+             p.ClogCurbSag = 0.9;
+             p.ClogComboGrateBlocked = 1;
+         }, "OK"},
     };
     for (const auto& c : cases) {
         auto p = ValidProject();
@@ -186,6 +193,34 @@ TEST(ValidateProject, ReportsTheFirstFailure) {
              p.DesignInterception = 1.00001;
              p.PICount = 1;
          }, "Input Design Interception Ratio of 1 is larger than 1.0"},
+        // clogging: after the interception ratio, in the order of the inputs
+        {"ratio above 1 before clogging", [](Project& p) {
+             p.DesignInterception = 1.05;
+             p.ClogGrateOnGrade = 2;
+         }, "Input Design Interception Ratio of 1.05 is larger than 1.0"},
+        {"grates on grade", [](Project& p) { p.ClogGrateOnGrade = 0.95; },
+         "Input clogging for grates on grade of 0.95 is out of range 0 to 0.9"},
+        {"curb openings on grade", [](Project& p) { p.ClogCurbOnGrade = -0.1; },
+         "Input clogging for curb openings on grade of -0.1 is out of range 0 to 0.9"},
+        {"sump grate", [](Project& p) { p.ClogGrateSag = 1.5; },
+         "Input clogging for the sump grate of 1.5 is out of range 0 to 0.9"},
+        {"sump curb opening", [](Project& p) { p.ClogCurbSag = 1.5; },
+         "Input clogging for the sump curb opening of 1.5 is out of range 0 to 0.9"},
+        {"switch 2", [](Project& p) { p.ClogComboGrateBlocked = 2; }, "Input clogging switch of 2 is not 0 or 1"},
+        {"switch -1", [](Project& p) { p.ClogComboGrateBlocked = -1; }, "Input clogging switch of -1 is not 0 or 1"},
+        {"the first fraction reports", [](Project& p) {
+             p.ClogCurbSag = 5;
+             p.ClogCurbOnGrade = 0.90001;
+             p.ClogComboGrateBlocked = 3;
+         }, "Input clogging for curb openings on grade of 0.9 is out of range 0 to 0.9"},
+        {"fractions before the switch", [](Project& p) {
+             p.ClogComboGrateBlocked = 3;
+             p.ClogCurbSag = -0.00001;
+         }, "Input clogging for the sump curb opening of -0 is out of range 0 to 0.9"},
+        {"clogging before the profile", [](Project& p) {
+             p.ClogGrateSag = 0.91;
+             p.PICount = 1;
+         }, "Input clogging for the sump grate of 0.91 is out of range 0 to 0.9"},
         // profile
         {"one PI point", [](Project& p) {
              p.PICount = 1;

@@ -69,7 +69,7 @@ void RegisterSpread(CLI::App& calc, int& status) {
 
 struct InletInputs {
     GutterInputs gutter;
-    std::string type, L, W, Lc, Hc;
+    std::string type, L, W, Lc, Hc, clog = "0";
     bool metric = false;
 };
 
@@ -84,11 +84,14 @@ void RegisterInlet(CLI::App& calc, int& status) {
     AddReal(cmd, "--W", in->W, "grate width (ft or m)");
     AddReal(cmd, "--Lc", in->Lc, "curb opening length (ft or m)");
     AddReal(cmd, "--Hc", in->Hc, "curb opening height (ft or m)");
+    cmd->add_option("--clog", in->clog,
+                    "fraction of the inlet's opening clogged, 0 to 0.9 (grate length, Lc or slot length; default 0)")
+        ->check(kReal);
     cmd->add_flag("--metric", in->metric, "metric input and output");
     cmd->callback([in, &status] {
         const GutterInputs& g = in->gutter;
-        const InletResult r = CalcInlet(
-            {g.S, g.Sx, g.Wg, g.Sw, g.n, g.Q, in->type, in->L, in->W, in->Lc, in->Hc, UnitsOf(in->metric)});
+        const InletResult r = CalcInlet({g.S, g.Sx, g.Wg, g.Sw, g.n, g.Q, in->type, in->L, in->W, in->Lc, in->Hc,
+                                         UnitsOf(in->metric), in->clog});
         if (!r.error.empty()) ReportError(r.error);
         std::ostringstream out;
         out << "Spread: " << r.spread.text << "\n";
@@ -125,7 +128,7 @@ void RegisterFlatBridge(CLI::App& calc, int& status) {
 }
 
 struct SumpInputs {
-    std::string type, L, W, Lc, Hc, Sx, Wg, Sw, T, Q;
+    std::string type, L, W, Lc, Hc, Sx, Wg, Sw, T, Q, clogGrate = "0", clogCurb = "0";
     bool metric = false;
 };
 
@@ -146,6 +149,11 @@ void RegisterSump(CLI::App& calc, int& status) {
     auto* flow = cmd->add_option("--Q", in->Q, "flow (cfs or cms): print the spread")->check(kReal);
     spread->excludes(flow);
     flow->excludes(spread);
+    cmd->add_option("--clog-grate", in->clogGrate, "fraction of the grate clogged from the curb, 0 to 0.9 (default 0)")
+        ->check(kReal);
+    cmd->add_option("--clog-curb", in->clogCurb,
+                    "fraction of the curb opening or slot length clogged, 0 to 0.9 (default 0)")
+        ->check(kReal);
     cmd->add_flag("--metric", in->metric, "metric input and output");
     cmd->callback([in, spread, flow, &status] {
         if (spread->count() + flow->count() != 1)
@@ -153,7 +161,8 @@ void RegisterSump(CLI::App& calc, int& status) {
         const bool givenSpread = spread->count() > 0;
         const CalcValue v = CalcSump({in->type, in->L, in->W, in->Lc, in->Hc, in->Sx, in->Wg, in->Sw,
                                       givenSpread ? SumpGiven::Spread : SumpGiven::Flow,
-                                      givenSpread ? in->T : in->Q, UnitsOf(in->metric)});
+                                      givenSpread ? in->T : in->Q, UnitsOf(in->metric), in->clogGrate,
+                                      in->clogCurb});
         std::ostringstream out;
         out << (givenSpread ? "Sump inlet capacity: " : "Spread at sump inlet: ") << v.text << "\n";
         Print(out, status);

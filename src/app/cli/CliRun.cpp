@@ -27,8 +27,9 @@ namespace {
 
 // The results JSON; a computer-selected two-crest run also lists the spread
 // jumps its searches met.
-std::string ResultsJsonText(const Project& p, const std::vector<std::string>& warnings) {
-    nlohmann::ordered_json json = ResultsToJson(p, warnings);
+std::string ResultsJsonText(const Project& p, const std::vector<std::string>& warnings,
+                            const CloggingEffect* clogging) {
+    nlohmann::ordered_json json = ResultsToJson(p, warnings, clogging);
     if (p.ProfileCase == kTwoCrestCase && p.LocationMethod == kLocationComputer) {
         nlohmann::ordered_json jumps = nlohmann::ordered_json::array();
         const int count = std::min<int>(p.JumpCount, kMaxInlets + 1);
@@ -68,7 +69,8 @@ void RegisterRun(CLI::App& app, int& status) {
         std::ostringstream report;
         for (const std::string& line : run->reportLines) report << line << '\n';
         if (!opt->json.empty()) {
-            WriteFileAtomically(opt->json, ResultsJsonText(designed, WarningTexts(*run)));
+            WriteFileAtomically(opt->json, ResultsJsonText(designed, WarningTexts(*run),
+                                                                run->clogging ? &*run->clogging : nullptr));
         }
         if (!opt->csv.empty()) WriteFileAtomically(opt->csv, InletTableCsv(InletTableOf(*run->project)));
         std::cout << report.str();
