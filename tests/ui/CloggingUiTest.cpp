@@ -102,7 +102,7 @@ void TypeField(QLineEdit* field, const QString& text) {
 
 }  // namespace
 
-class CloggingTest : public QObject {
+class CloggingUiTest : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<MainWindow> w_;
@@ -364,5 +364,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CloggingTest)
-#include "CloggingTest.moc"
+QTEST_MAIN(CloggingUiTest)
+#include "CloggingUiTest.moc"
