@@ -426,12 +426,12 @@ void TGObject::TransformInto(TDrawing& d, double angle, double sx, double sy, do
                            originY));
 }
 
-void TGObject::DrawOnPanel(GView& view, int canvasIndex, int mode) {
+void TGObject::DrawOnPanel(GView& view, int canvasIndex) {
     if (!view.Drawing().LayerOn(Layer)) return;
     if (Layer != 0 && !InView(view)) return;
     Canvas& canvas = view.CanvasAt(canvasIndex);
     view.State().CurrentCanvasIndex = canvasIndex;
-    Paint(view, canvas, mode);
+    Paint(view, canvas);
 }
 
 void TGObjectR::AddToExtents(TDrawing& d) const {
@@ -473,7 +473,7 @@ void TLine::AddToExtents(TDrawing& d) const {
     if (std::fabs(Y2 - Y) < kExtentTolerance) d.Extend(Layer, X2, Y2, X2, Y2 + kZeroLineWidening);
 }
 
-void TLine::Paint(GView& view, Canvas& canvas, int /*mode*/) {
+void TLine::Paint(GView& view, Canvas& canvas) {
     PenGuard pen(canvas);
     ApplyLinePen(view, canvas, *this);
     DrawClipped(view, canvas, Layer, {X, Y}, {X2, Y2});
@@ -540,7 +540,7 @@ void THorizAxis::AddToExtents(TDrawing& d) const {
     if (d.LayerOn(Layer) && d.YMin > low) d.YMin = low - TitleHeight;
 }
 
-void THorizAxis::Paint(GView& view, Canvas& canvas, int /*mode*/) {
+void THorizAxis::Paint(GView& view, Canvas& canvas) {
     const double h = LabelHeight;
     const int n = PaintedTickLast();
     FontGuard font(canvas);
@@ -648,7 +648,7 @@ void TVertAxis::AddToExtents(TDrawing& d) const {
     d.Extend(Layer, X - kLabelRows * h, Y - h / 2, TickHalf + X + kLabelRows * h, Y2 + kTopLabelRoom * h);
 }
 
-void TVertAxis::Paint(GView& view, Canvas& canvas, int /*mode*/) {
+void TVertAxis::Paint(GView& view, Canvas& canvas) {
     const double h = LabelHeight;
     const int n = PaintedTickLast();
     FontGuard font(canvas);
@@ -769,7 +769,7 @@ std::unique_ptr<TGObject> TAxisLine::TransformCopy(TDrawing& d, int layer, bool 
 }
 
 // The pen of the axis: the current one, as the axis paints its lines.
-void TAxisLine::Paint(GView& view, Canvas& canvas, int /*mode*/) {
+void TAxisLine::Paint(GView& view, Canvas& canvas) {
     DrawClipped(view, canvas, Layer, {X, Y}, {X2, Y2});
 }
 
@@ -848,7 +848,7 @@ std::unique_ptr<TGObject> TText::TransformCopy(TDrawing& d, int layer, bool blc,
 
 void TText::AddToExtents(TDrawing& d) const { d.Extend(Layer, XMin, YMin, XMax, YMax); }
 
-void TText::Paint(GView& view, Canvas& canvas, int /*mode*/) {
+void TText::Paint(GView& view, Canvas& canvas) {
     if (Text.empty()) return;
     FontGuard font(canvas);
     canvas.brushHollow = true;
@@ -905,7 +905,7 @@ void TCircle::AddToExtents(TDrawing& d) const {
     d.Extend(Layer, X - Radius, Y - Radius, X + Radius, Y + Radius);
 }
 
-void TCircle::Paint(GView& view, Canvas& canvas, int /*mode*/) {
+void TCircle::Paint(GView& view, Canvas& canvas) {
     PenGuard pen(canvas);
     ApplyCirclePen(view, canvas, *this);
     if (GView::NeedsPattern(canvas)) {
@@ -992,7 +992,7 @@ std::unique_ptr<TGObject> TSolidCircle::TransformCopy(TDrawing& d, int layer, bo
                                           bls);
 }
 
-void TSolidCircle::Paint(GView& view, Canvas& canvas, int /*mode*/) {
+void TSolidCircle::Paint(GView& view, Canvas& canvas) {
     const int cx = view.T.PixelX(X), cy = view.T.PixelY(Y);
     if (std::abs(view.T.PixelX(Radius) - view.T.PixelX(0)) <= 1) {
         canvas.SetPixel(cx, cy, canvas.penColor);
@@ -1065,7 +1065,7 @@ std::unique_ptr<TGObject> TColorObj::TransformCopy(TDrawing& d, int, bool, bool,
     return copy;
 }
 
-void TColorObj::DrawOnPanel(GView& view, int canvasIndex, int /*mode*/) {
+void TColorObj::DrawOnPanel(GView& view, int canvasIndex) {
     Canvas& canvas = view.CanvasAt(canvasIndex);
     Color c = ObjColor;
     if (view.State().ColorPrinting && c == kWhite) c = kGrey;  // white does not show on paper
@@ -1103,7 +1103,7 @@ std::unique_ptr<TGObject> TLineStyle::TransformCopy(TDrawing& d, int, bool, bool
     return copy;
 }
 
-void TLineStyle::DrawOnPanel(GView& view, int canvasIndex, int /*mode*/) {
+void TLineStyle::DrawOnPanel(GView& view, int canvasIndex) {
     Canvas& canvas = view.CanvasAt(canvasIndex);
     const GraphicsState& s = view.State();
     canvas.penStyle = Style;

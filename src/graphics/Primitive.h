@@ -99,7 +99,7 @@ public:
     void SetFlag(std::uint8_t flag, bool on) { Flags = on ? (Flags | flag) : (Flags & ~flag); }
 
     // Paints through the view onto its canvas of that index.
-    void Draw(GView& view, int canvasIndex, int mode) { DrawOnPanel(view, canvasIndex, mode); }
+    void Draw(GView& view, int canvasIndex) { DrawOnPanel(view, canvasIndex); }
     // The DXF records, when the layer is on or the object is always output.
     virtual void WriteDXF(DxfWriter& out, const TDrawing& drawing) const;
     // The script lines, preceded by a layer switch when the layer changes.
@@ -119,8 +119,8 @@ public:
                                double offsetX, double offsetY, double originX,
                                double originY) const;
     virtual void AddToExtents(TDrawing& /*drawing*/) const {}
-    virtual void DrawOnPanel(GView& view, int canvasIndex, int mode);
-    virtual void Paint(GView& /*view*/, Canvas& /*canvas*/, int /*mode*/) {}
+    virtual void DrawOnPanel(GView& view, int canvasIndex);
+    virtual void Paint(GView& /*view*/, Canvas& /*canvas*/) {}
     virtual void WriteDXFEntity(DxfWriter& /*out*/) const {}
     virtual void WriteScriptEntity(std::ostream& /*out*/) const {}
 
@@ -146,7 +146,7 @@ public:
                                             double scaleY, double offsetX, double offsetY,
                                             double originX, double originY) const override;
     void AddToExtents(TDrawing& drawing) const override;
-    void Paint(GView& view, Canvas& canvas, int mode) override;
+    void Paint(GView& view, Canvas& canvas) override;
     void WriteDXFEntity(DxfWriter& out) const override;
     void WriteScriptEntity(std::ostream& out) const override;
 
@@ -190,7 +190,7 @@ public:
                        double offsetX, double offsetY, double originX,
                        double originY) const override;
     void AddToExtents(TDrawing& drawing) const override;
-    void Paint(GView& view, Canvas& canvas, int mode) override;
+    void Paint(GView& view, Canvas& canvas) override;
     void WriteDXFEntity(DxfWriter& out) const override;
     void WriteScriptEntity(std::ostream& out) const override;
 };
@@ -216,7 +216,7 @@ public:
                        double offsetX, double offsetY, double originX,
                        double originY) const override;
     void AddToExtents(TDrawing& drawing) const override;
-    void Paint(GView& view, Canvas& canvas, int mode) override;
+    void Paint(GView& view, Canvas& canvas) override;
     void WriteDXFEntity(DxfWriter& out) const override;
     void WriteScriptEntity(std::ostream& out) const override;
 };
@@ -232,7 +232,7 @@ public:
                                             bool byLayerStyle, double angle, double scaleX,
                                             double scaleY, double offsetX, double offsetY,
                                             double originX, double originY) const override;
-    void Paint(GView& view, Canvas& canvas, int mode) override;
+    void Paint(GView& view, Canvas& canvas) override;
     void WriteDXFEntity(DxfWriter& out) const override;
 };
 
@@ -253,7 +253,7 @@ public:
                                             double scaleY, double offsetX, double offsetY,
                                             double originX, double originY) const override;
     void AddToExtents(TDrawing& drawing) const override;
-    void Paint(GView& view, Canvas& canvas, int mode) override;
+    void Paint(GView& view, Canvas& canvas) override;
     void WriteDXFEntity(DxfWriter& out) const override;
     void WriteScriptEntity(std::ostream& out) const override;
 };
@@ -270,7 +270,7 @@ public:
                                             double scaleY, double offsetX, double offsetY,
                                             double originX, double originY) const override;
     void AddToExtents(TDrawing& drawing) const override;
-    void Paint(GView& view, Canvas& canvas, int mode) override;
+    void Paint(GView& view, Canvas& canvas) override;
     void WriteDXFEntity(DxfWriter& out) const override;
     void WriteScriptEntity(std::ostream& out) const override;
 };
@@ -283,7 +283,7 @@ public:
                                             bool byLayerStyle, double angle, double scaleX,
                                             double scaleY, double offsetX, double offsetY,
                                             double originX, double originY) const override;
-    void Paint(GView& view, Canvas& canvas, int mode) override;
+    void Paint(GView& view, Canvas& canvas) override;
     void WriteDXFEntity(DxfWriter& out) const override;
     void WriteScriptEntity(std::ostream& out) const override;
 };
@@ -297,7 +297,7 @@ public:
                                             bool byLayerStyle, double angle, double scaleX,
                                             double scaleY, double offsetX, double offsetY,
                                             double originX, double originY) const override;
-    void DrawOnPanel(GView& view, int canvasIndex, int mode) override;
+    void DrawOnPanel(GView& view, int canvasIndex) override;
     void WriteScriptEntity(std::ostream& out) const override;
 };
 
@@ -311,7 +311,7 @@ public:
                                             bool byLayerStyle, double angle, double scaleX,
                                             double scaleY, double offsetX, double offsetY,
                                             double originX, double originY) const override;
-    void DrawOnPanel(GView& view, int canvasIndex, int mode) override;
+    void DrawOnPanel(GView& view, int canvasIndex) override;
     void WriteScriptEntity(std::ostream& out) const override;
 };
 

@@ -88,7 +88,7 @@ void GView::Redraw(int canvasIndex) {
         TGObject& o = d.Item(i);
         if (o.Erased() || !d.LayerOn(o.Layer)) continue;
         try {
-            o.Draw(*this, canvasIndex, 0);
+            o.Draw(*this, canvasIndex);
         } catch (const Error&) {
             ReportError("Error in Object ID=" + std::to_string(o.Kind) +
                         " Handle=" + std::to_string(o.ID));

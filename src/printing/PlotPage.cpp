@@ -99,7 +99,7 @@ std::unique_ptr<TlmfImage> PrintPlotPage(TDrawing& drawing, const PrinterPage& p
         if (o.Erased() || !drawing.LayerOn(o.Layer)) continue;
         if (state.BlackWhitePrinting && o.Kind == kKindColor) continue;
         try {
-            o.Draw(view, 0, 0);
+            o.Draw(view, 0);
         } catch (const Error&) {
             ReportError("Error in Object ID=" + std::to_string(o.Kind) + " element no. " +
                         std::to_string(i));

@@ -9,148 +9,8 @@ namespace vorla {
 
 namespace {
 
-struct NamedPage {
-    std::string_view name;
-    const char* page;
-};
-
-// Edits, radio buttons, option groups and the picker.
-constexpr std::array<NamedPage, 51> kControlPages = {{
-    {"projectEdit", "MH2900.html"},
-    {"rainEdit", "MH3006.html"},
-    {"piCountEdit", "MH3009.html"},
-    {"drainCountEdit", "MH3010.html"},
-    {"inletCountEdit", "MH3011.html"},
-    {"typeCountEdit", "MH3016.html"},
-    {"crossSlopeEdit", "MH3012.html"},
-    {"manningEdit", "MH3015.html"},
-    {"gutterSlopeEdit", "MH3013.html"},
-    {"gutterWidthEdit", "MH3014.html"},
-    {"spreadEdit", "MH3041.html"},
-    {"interceptEdit", "MH3050.html"},
-    {"idfK1Edit", "MH3008.html"},
-    {"idfK2Edit", "MH3008.html"},
-    {"idfK3Edit", "MH3008.html"},
-    {"sumpTypeEdit", "MH3043.html"},
-    {"sumpDischargeEdit", "MH3044.html"},
-    {"cloggingGroup", "Clogging.html"},
-    {"clogGrateOnGradeEdit", "Clogging.html"},
-    {"clogCurbOnGradeEdit", "Clogging.html"},
-    {"clogGrateSagEdit", "Clogging.html"},
-    {"clogCurbSagEdit", "Clogging.html"},
-    {"clogComboGrateBlockedCheck", "Clogging.html"},
-    {"inletPicker", "MH3032.html"},
-    {"LocationMethod", "MH2901.html"},
-    {"RunoffMethod", "MH2910.html"},
-    {"ProfileMethod", "MH2915.html"},
-    {"CrossSlopeOption", "MH3090.html"},
-    {"UnitOption", "MH2940.html"},
-    {"RainfallOption", "MH2920.html"},
-    {"RainfallInputOption", "MH2930.html"},
-    {"computerLocationsButton", "MH2901.html"},
-    {"givenLocationsButton", "MH2901.html"},
-    {"oneByOneLocationsButton", "MH2901.html"},
-    {"givenDischargeButton", "MH2910.html"},
-    {"rainfallButton", "MH2910.html"},
-    {"kinematicWaveButton", "MH2910.html"},
-    {"curveKButton", "MH2915.html"},
-    {"curveLengthButton", "MH2915.html"},
-    {"curveFittingButton", "MH2915.html"},
-    {"constantCrossSlopeButton", "MH3090.html"},
-    {"variedCrossSlopeButton", "MH3090.html"},
-    {"englishUnitsButton", "MH2940.html"},
-    {"metricOutputButton", "MH2940_1.html"},
-    {"metricUnitsButton", "MH2940.html"},
-    {"intensityButton", "MH2920.html"},
-    {"idfCurveButton", "MH2920.html"},
-    {"constantRainfallButton", "MH2930.html"},
-    {"variedRainfallButton", "MH2930.html"},
-    {"outputView", kHelpContentsPage},
-    {"projectEditor", kHelpContentsPage},
-}};
-
-// The grids by number: their object names.
-constexpr std::array<std::string_view, 6> kGridNames = {"profileGrid", "superGrid", "drainageGrid",
-                                                        "inletTypeGrid", "inletGrid", "tcGrid"};
-
-// The grids' own pages, by grid number 1..6.
-constexpr std::array<const char*, 6> kGridPages = {
-    "MH3017.html", "MH3100.html", "MH3020.html", "MH3032.html", "MH3037.html", "MH3025.html"};
-
-struct Column {
-    const char* hint;
-    const char* page;
-};
-
-constexpr std::array<Column, 3> kProfileColumn3 = {{
-    {"Vertical curve rate of curvature in ft (m), first one and last one 0.0)", "MH3019.html"},
-    {"Enter curve length in ft (m), first one and last one 0.0", "MH3052.html"},
-    {"Enter 1 if the point is in tangent, enter 2 if point is in curve", "MH3053.html"},
-}};
-
-constexpr std::array<Column, 7> kDrainageColumns = {{
-    {"Drainage subdivision ENDING station in ft (m), <F1> for more details", "MH3020.html"},
-    {"Width of pavement that drain to the gutter in ft (m)", "MH3021.html"},
-    {"Pavement runoff coefficient", "MH3022.html"},
-    {"Width of the area outside of the pavement that drain to the gutter in ft (m)", "MH3023.html"},
-    {"Runoff coefficient of the area outside of the pavement", "MH3024.html"},
-    {"Drainage area of the point inflow in ft^2/1000 (m^2/1000)", "MH3027.html"},
-    {"Runoff coefficient of the point inflow drainage area", "MH3028.html"},
-}};
-
-constexpr std::array<Column, 5> kInletTypeColumns = {{
-    {"Inlet type ID, use pick list to select", "MH3032.html"},
-    {"Length of the grate in the flow direction in ft (m)", "MH3033.html"},
-    {"Width of the grate perpendicular to flow direction in ft (m)", "MH3034.html"},
-    {"Curb opening length in ft (m). Enter 0 if not applicable", "MH3035.html"},
-    {"Curb opening height in ft (m). Enter 0 if not applicable", "MH3036.html"},
-}};
-
-// The slope of the adjacent area is explained on the grid's own page (the
-// curb opening length page would be no help there).
-constexpr std::array<Column, 5> kTcColumns = {{
-    {"Slope of the area outside the pavement that drain to the gutter", "MH3025.html"},
-    {"Manning's roughness of the area outside the pavement", "MH3026.html"},
-    {"Flow path length in feet (m) of the point inflow area", "MH3029.html"},
-    {"Ground slope of the point inflow area", "MH3030.html"},
-    {"Manning's roughness of the point inflow area", "MH3031.html"},
-}};
-
-constexpr Column kInletStation{"Inlet station starting from lower station, in ft (m)", "MH3037.html"};
-constexpr Column kInletTypeNo{"Inlet type number", "MH3038.html"};
-constexpr Column kInletValue{"Inlet discharge/Tc", "MH3039.html"};
-
-template <std::size_t N>
-Column Pick(const std::array<Column, N>& cols, int col) {
-    if (col < 1 || col > static_cast<int>(N)) return {nullptr, nullptr};
-    return cols[static_cast<std::size_t>(col - 1)];
-}
-
-Column ColumnOf(int grid, int col, const Project& p) {
-    const bool given = p.LocationMethod == kLocationGiven;
-    switch (grid) {
-        case 1:
-            if (col == 1) return {"Station of the PI point in ft (m), Sta. 14+00 enter as 1400", "MH3017.html"};
-            if (col == 2) return {"Elevation of PI point in ft (m)", "MH3018.html"};
-            if (col == 3 && p.ProfileMethod >= 1 && p.ProfileMethod <= 3)
-                return kProfileColumn3[static_cast<std::size_t>(p.ProfileMethod - 1)];
-            break;
-        case 2:
-            if (col == 1) return {"Station where the cross slope begin to change linearly, ft (m)", "MH3100.html"};
-            if (col == 2) return {"Cross slope at the station", "MH3101.html"};
-            break;
-        case 3: return Pick(kDrainageColumns, col);
-        case 4: return Pick(kInletTypeColumns, col);
-        case 5:
-            if (col == 1) return given ? kInletStation : kInletTypeNo;
-            if (col == 2) return given ? kInletTypeNo : kInletValue;
-            if (col == 3) return kInletValue;
-            break;
-        case 6: return Pick(kTcColumns, col);
-        default: break;
-    }
-    return {nullptr, nullptr};
-}
+// Views that take no input: the contents page.
+constexpr std::array<std::string_view, 2> kViews = {"outputView", "projectEditor"};
 
 const std::vector<HelpTopic> kTopics = {
     {kHelpContentsPage, "Contents"},
@@ -235,26 +95,34 @@ std::string HelpPageOfKeyword(std::string_view keyword) {
 std::string HelpKeyword(std::string_view page) { return std::string(kHelpKeywordPrefix) + std::string(page); }
 
 std::string HelpPageOfControl(std::string_view objectName) {
-    for (const NamedPage& e : kControlPages)
-        if (e.name == objectName) return e.page;
-    return GridDefaultHelpPage(GridNumberOfControl(objectName));
+    if (const InputControl* c = InputControlNamed(objectName)) return c->help;
+    for (const OptionGroup& g : OptionGroups()) {
+        if (g.option == objectName) return g.help;
+        for (int b = 0; b < g.buttonCount; ++b) {
+            const OptionButton& button = g.buttons[static_cast<std::size_t>(b)];
+            if (button.name == objectName) return button.help ? button.help : g.help;
+        }
+    }
+    for (std::string_view view : kViews)
+        if (view == objectName) return kHelpContentsPage;
+    return {};
 }
 
-int GridNumberOfControl(std::string_view objectName) {
-    for (std::size_t k = 0; k < kGridNames.size(); ++k)
-        if (kGridNames[k] == objectName) return static_cast<int>(k) + 1;
-    return 0;
-}
-
-std::string GridDefaultHelpPage(int grid) {
-    if (grid < 1 || grid > static_cast<int>(kGridPages.size())) return {};
-    return kGridPages[static_cast<std::size_t>(grid - 1)];
+GridColumnHelp GridColumnHelpOf(FormControl grid, int col, const Project& project) {
+    const InputControl* c = IsGrid(grid) ? InputControlOf(grid) : nullptr;
+    if (!c) return {};
+    const ColumnHelp help = c->columnHelp ? c->columnHelp(project, col) : ColumnHelp{};
+    if (!help.hint) return {nullptr, c->help};
+    return {help.hint, help.page ? help.page : c->help};
 }
 
 GridColumnHelp GridColumnHelpOf(int grid, int col, const Project& project) {
-    const Column c = ColumnOf(grid, col, project);
-    if (!c.hint) return {nullptr, GridDefaultHelpPage(grid)};
-    return {c.hint, c.page};
+    return GridColumnHelpOf(GridOfNumber(grid), col, project);
+}
+
+std::string GridDefaultHelpPage(int grid) {
+    const InputControl* c = InputControlOf(GridOfNumber(grid));
+    return c ? c->help : std::string();
 }
 
 const std::vector<HelpTopic>& AllHelpTopics() { return kTopics; }

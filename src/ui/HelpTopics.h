@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/FormFields.h"
+
 namespace vorla {
 
 struct Project;
@@ -27,37 +29,31 @@ std::string HelpPageOfKeyword(std::string_view keyword);
 // "MH3017.html" -> "HTML/MH3017.html".
 std::string HelpKeyword(std::string_view page);
 
-// The page of a control of the main window by its object name: the edits
-// ("projectEdit", "rainEdit", ..., "sumpDischargeEdit"), the option buttons
-// ("computerLocationsButton", ...: the page of their group, and
-// "MH2940_1.html" for "English input, Metric output"), the option groups by
-// the option they set ("LocationMethod", "RunoffMethod", "ProfileMethod",
-// "CrossSlopeOption", "UnitOption", "RainfallOption", "RainfallInputOption"),
-// the grids ("profileGrid", ...: the grid's own default page) and the inlet
-// picker "inletPicker". Empty for any other name.
+// The page of a control of the main window by its object name: an input
+// control (its row of InputControls: the edits, "projectEdit", the grids with
+// the grid's own page, "inletPicker"), an option button (its own page, else
+// its group's) or an option group by the option it sets ("LocationMethod",
+// ..., "RainfallInputOption"), and the contents page for "outputView" and
+// "projectEditor". Empty for any other name.
 std::string HelpPageOfControl(std::string_view objectName);
 
-// Grids are numbered: 1 profile, 2 varied cross slope, 3 drainage area,
-// 4 inlet type, 5 inlet info, 6 time of concentration.
-// The number of a grid by its object name ("profileGrid" 1, "superGrid" 2,
-// "drainageGrid" 3, "inletTypeGrid" 4, "inletGrid" 5, "tcGrid" 6); 0 for any
-// other name.
-int GridNumberOfControl(std::string_view objectName);
 struct GridColumnHelp {
     const char* hint = nullptr;  // the status-bar text; null: the column has none
     std::string page;            // help page: the column's, else the grid's own
 };
 
-// The grid's own page (profile MH3017, varied cross slope MH3100, drainage
-// area MH3020, time of concentration MH3025, inlet type MH3032, inlet info
-// MH3037); empty for a grid number outside 1..6.
-std::string GridDefaultHelpPage(int grid);
+// The status-bar hint and page of a grid column, from the grid's row of
+// InputControls. The profile grid's column 3 depends on `ProfileMethod` and
+// the inlet info grid's columns on `LocationMethod` of the project. Column
+// 0, columns without a hint and a control that is no grid give no hint and
+// the grid's own page (empty for no grid).
+GridColumnHelp GridColumnHelpOf(FormControl grid, int col, const Project& project);
 
-// The status-bar hint and page of a grid column. The profile grid's column 3
-// depends on `ProfileMethod` and the inlet info grid's columns on
-// `LocationMethod` of the project. Column 0, columns without a hint and an
-// unknown grid give no hint and the grid's own page.
+// The same for grids by their number (GridOfNumber: 1 profile, 2 varied
+// cross slope, 3 drainage area, 4 inlet type, 5 inlet info, 6 time of
+// concentration), and a grid's own page; empty for a number outside 1..6.
 GridColumnHelp GridColumnHelpOf(int grid, int col, const Project& project);
+std::string GridDefaultHelpPage(int grid);
 
 // Every page the program can open (keywords, grid columns, the contents and
 // the how-to page), each once, in the order of the contents page.

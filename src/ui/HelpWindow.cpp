@@ -144,11 +144,11 @@ void HelpWindow::UpdateTitle() {
 QString HelpPageForWidget(const QWidget* focus, const Project& project) {
     for (const QWidget* w = focus; w; w = w->parentWidget()) {
         const QString name = w->objectName();
-        const int grid = GridNumberOfControl(name.toStdString());
-        if (grid != 0) {
+        const InputControl* control = InputControlNamed(name.toStdString());
+        if (control && IsGrid(control->control)) {
             const auto* table = qobject_cast<const QTableWidget*>(w);
             const int col = table ? table->currentColumn() : -1;
-            return QString::fromStdString(GridColumnHelpOf(grid, col, project).page);
+            return QString::fromStdString(GridColumnHelpOf(control->control, col, project).page);
         }
         const std::string page = HelpPageOfControl(name.toStdString());
         if (!page.empty()) return QString::fromStdString(page);

@@ -43,107 +43,30 @@ using C = FormControl;
 constexpr int kFieldWidth = 10;  // FormatTrimmed width of every shown value
 constexpr int kUndoLimit = 500;  // steps kept for undo
 
-// The option groups of the "Project" and "Options" tabs: each button sets its
-// group's option code, the first button the lowest code.
-struct OptionButtonDef {
-    const char* name;
-    const char* caption;  // "&&" shows one ampersand
-    const char* help = nullptr;
-};
-struct OptionGroupDef {
-    const char* caption;
-    const char* help;
-    std::uint8_t Project::*code;
-    int firstCode;
-    int checkedAtStart;  // index of the button checked at start
-    bool onOptionsTab;
-    std::array<OptionButtonDef, 3> buttons;
-    int buttonCount;
-};
-const std::array<OptionGroupDef, 7> kOptionGroups = {{
-    {"Inlet location method", "HTML/MH2901.html", &Project::LocationMethod, 1, 0, false,
-     {{{"computerLocationsButton", "Computer selects locations by spread/intercept criteria"},
-       {"givenLocationsButton", "All locations input initially"},
-       {"oneByOneLocationsButton", "One by one selection of locations"}}}, 3},
-    {"Method of computing Runoff Q", "HTML/MH2910.html", &Project::RunoffMethod, 1, 1, false,
-     {{{"givenDischargeButton", "Input Q at each inlet"},
-       {"rainfallButton", "Input rainfall intensity or time of concentration"},
-       {"kinematicWaveButton", "Compute Tc using kinematic wave equation"}}}, 3},
-    {"Method of input profile grade", "HTML/MH2915.html", &Project::ProfileMethod, 1, 1, false,
-     {{{"curveKButton", "Input PI points && curve K"},
-       {"curveLengthButton", "Input PI points && curve length"},
-       {"curveFittingButton", "Curve fitting"}}}, 3},
-    {"Cross slope option", "HTML/MH3090.html", &Project::CrossSlopeOption, 0, 0, false,
-     {{{"constantCrossSlopeButton", "Constant cross slope"}, {"variedCrossSlopeButton", "Varied cross slope"}}}, 2},
-    {"Unit option", "HTML/MH2940.html", &Project::UnitOption, 0, 0, false,
-     {{{"englishUnitsButton", "English unit I/O"},
-       {"metricOutputButton", "English input, Metric output", "HTML/MH2940_1.html"},
-       {"metricUnitsButton", "Metric (SI) I/O"}}}, 3},
-    {"Rainfall Option", "HTML/MH2920.html", &Project::RainfallOption, 1, 0, true,
-     {{{"intensityButton", "Input intensity"}, {"idfCurveButton", "Input Tc and I-D-F curve parameters"}}}, 2},
-    {"Intensity/Tc Input Option", "HTML/MH2930.html", &Project::RainfallInputOption, 1, 0, true,
-     {{{"constantRainfallButton", "Constant for all inlets"}, {"variedRainfallButton", "Varies for each inlet"}}}, 2},
-}};
-
-// The edits: object name, label and help page.
-struct EditDef {
-    C control;
-    const char* name;
-    const char* caption;
-    const char* help;
-};
-const EditDef kEdits[] = {
-    {C::RainEdit, "rainEdit", "Rainfall intensity:", "HTML/MH3006.html"},
-    {C::K1Edit, "idfK1Edit", "K1:", "HTML/MH3008.html"},
-    {C::K2Edit, "idfK2Edit", "K2:", "HTML/MH3008.html"},
-    {C::K3Edit, "idfK3Edit", "K3:", "HTML/MH3008.html"},
-    {C::PICountEdit, "piCountEdit", "No. of PIs or elevation points:", "HTML/MH3009.html"},
-    {C::DrainCountEdit, "drainCountEdit", "No. of drainage area divisions:", "HTML/MH3010.html"},
-    {C::InletCountEdit, "inletCountEdit", "No. of on-grade inlets:", "HTML/MH3011.html"},
-    {C::TypeCountEdit, "typeCountEdit", "No. of inlet types:", "HTML/MH3016.html"},
-    {C::CrossSlopeEdit, "crossSlopeEdit", "Pavement cross slope:", "HTML/MH3012.html"},
-    {C::ManningEdit, "manningEdit", "Mannings n value:", "HTML/MH3015.html"},
-    {C::GutterSlopeEdit, "gutterSlopeEdit", "Gutter cross slope:", "HTML/MH3013.html"},
-    {C::GutterWidthEdit, "gutterWidthEdit", "Gutter Width:", "HTML/MH3014.html"},
-    {C::SpreadEdit, "spreadEdit", "Design spread:", "HTML/MH3041.html"},
-    {C::InterceptEdit, "interceptEdit", "Interception Ratio:", "HTML/MH3050.html"},
-    {C::SumpTypeEdit, "sumpTypeEdit", "Sump Inlet Type No.:", "HTML/MH3043.html"},
-    {C::SumpDischargeEdit, "sumpDischargeEdit", "Sump Inlet Discharge:", "HTML/MH3044.html"},
-    {C::ClogGrateOnGradeEdit, "clogGrateOnGradeEdit", "Grates on grade:", "HTML/Clogging.html"},
-    {C::ClogCurbOnGradeEdit, "clogCurbOnGradeEdit", "Curb openings and slots on grade:", "HTML/Clogging.html"},
-    {C::ClogGrateSagEdit, "clogGrateSagEdit", "Sump grate:", "HTML/Clogging.html"},
-    {C::ClogCurbSagEdit, "clogCurbSagEdit", "Sump curb opening or slot:", "HTML/Clogging.html"},
-};
-
-// The check boxes: object name, caption and help page.
-struct CheckDef {
-    C control;
-    const char* name;
-    const char* caption;
-    const char* help;
-};
-const CheckDef kChecks[] = {
-    {C::ClogSwitchCheck, "clogComboGrateBlockedCheck", "Check a combination sump with its grate fully blocked",
-     "HTML/Clogging.html"},
-};
+// The rows of the edits and of the grids, in the order of the table.
+bool IsEditRow(const InputControl& c) { return c.control != C::None && !IsGrid(c.control) && !IsCheck(c.control); }
+bool IsGridRow(const InputControl& c) { return IsGrid(c.control); }
+bool IsCheckRow(const InputControl& c) { return IsCheck(c.control); }
+template <bool (*Keep)(const InputControl&)>
+const std::vector<const InputControl*>& RowsOf() {
+    static const std::vector<const InputControl*> rows = [] {
+        std::vector<const InputControl*> out;
+        for (const InputControl& c : InputControls())
+            if (Keep(c)) out.push_back(&c);
+        return out;
+    }();
+    return rows;
+}
+const std::vector<const InputControl*>& EditRows() { return RowsOf<IsEditRow>(); }
+const std::vector<const InputControl*>& GridRows() { return RowsOf<IsGridRow>(); }
+const std::vector<const InputControl*>& CheckRows() { return RowsOf<IsCheckRow>(); }
+// A check box keeps the value it stands for (see IsCheck) in this property.
 constexpr const char* kCheckValueProperty = "formValue";
-
-// The grids: object name, heading rows, columns and the grid's help page.
-struct GridDef {
-    C control;
-    const char* name;
-    int headingRows;
-    int columns;
-    const char* help;
-};
-const GridDef kGrids[] = {
-    {C::ProfileGrid, "profileGrid", 1, 4, "HTML/MH3017.html"},
-    {C::SuperGrid, "superGrid", 1, 3, "HTML/MH3100.html"},
-    {C::DrainageGrid, "drainageGrid", 2, 8, "HTML/MH3020.html"},
-    {C::TcGrid, "tcGrid", 2, 6, "HTML/MH3025.html"},
-    {C::InletTypeGrid, "inletTypeGrid", 1, 6, "HTML/MH3032.html"},
-    {C::InletGrid, "inletGrid", 1, 4, "HTML/MH3037.html"},
-};
+// The one control of a place that holds one (the description, the picker).
+const InputControl& RowAt(FormPlace place) {
+    const auto rows = InputControls();
+    return *std::find_if(rows.begin(), rows.end(), [place](const InputControl& c) { return c.place == place; });
+}
 
 // A form tab inside a scroll area, so that a small window shows every control.
 QWidget* Scrollable(QWidget* page, QWidget* parent) {
@@ -176,20 +99,18 @@ std::span<const FormField> RunOf(std::span<const FormField> fields, std::size_t&
 ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     : QTabWidget(parent), document_(document) {
     setObjectName("projectEditor");
-    for (const GridDef& def : kGrids) {
-        auto* grid = new ProjectGrid(def.headingRows, def.columns, this, ListOf(def.control).capacity);
-        grid->setObjectName(def.name);
-        grid->setProperty("helpKeyword", def.help);
+    for (const InputControl* def : GridRows()) {
+        auto* grid = new ProjectGrid(def->list.headingRows, def->columns, this, def->list.capacity);
+        grid->setObjectName(def->name);
+        grid->setProperty("helpKeyword", ToQ(HelpKeyword(def->help)));
         grid->setMouseTracking(true);
         connect(grid, &QTableWidget::cellEntered, this, [this, grid](int, int col) { ShowColumnHint(grid, col); });
         connect(grid, &QTableWidget::currentCellChanged, this,
                 [this, grid](int, int col, int, int) { ShowColumnHint(grid, col); });
-        connect(grid, &ProjectGrid::edited, this, [this, grid](QTableWidgetItem* item) {
-            CommitStep(grid->ColumnCaption(item->column()), grid, item->row(), item->column());
-        });
+        ConnectStep(grid, *def);
         connect(grid, &QTableWidget::itemChanged, this,
-                [this, control = def.control](QTableWidgetItem* item) { ShowPlainStation(control, item); });
-        controls_[Index(def.control)] = grid;
+                [this, control = def->control](QTableWidgetItem* item) { ShowPlainStation(control, item); });
+        controls_[Index(def->control)] = grid;
     }
 
     setUsesScrollButtons(true);
@@ -201,19 +122,19 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     drainageAreaTab_ = BuildGridTab(drainageGrid(), false);
     tcTab_ = BuildGridTab(tcGrid(), true);
 
+    const InputControl& pickerRow = RowAt(FormPlace::InletTypeTab);
     inletPicker_ = new QComboBox(this);
-    inletPicker_->setObjectName("inletPicker");
+    inletPicker_->setObjectName(pickerRow.name);
     for (const InletPickerEntry& e : kInletPicker) inletPicker_->addItem(QString::fromUtf8(e.text));
     inletPicker_->setCurrentIndex(-1);
     inletPicker_->setPlaceholderText("(choose a type for the current row)");
     inletPicker_->setMinimumContentsLength(44);
     connect(inletPicker_, &QComboBox::activated, this, &ProjectEditor::onInletPicked);
-    connect(inletPicker_, &QComboBox::activated, this,
-            [this] { CommitStep("Pick Inlet ID", inletTypeGrid(), inletTypeGrid()->currentRow(), 1); });
+    ConnectStep(inletPicker_, pickerRow);
     auto* picker = new QWidget(this);
     auto* pickerLayout = new QHBoxLayout(picker);
     pickerLayout->setContentsMargins(0, 0, 0, 0);
-    pickerLayout->addWidget(new QLabel("Pick Inlet ID:", picker));
+    pickerLayout->addWidget(new QLabel(pickerRow.caption, picker));
     pickerLayout->addWidget(inletPicker_);
     pickerLayout->addStretch(1);
     inletTypeTab_ = BuildGridTab(inletTypeGrid(), false, picker);
@@ -278,10 +199,7 @@ void ProjectEditor::SetInputTips() {
     for (QWidget* w : findChildren<QComboBox*>()) inputs << w;
     for (QWidget* w : findChildren<ProjectGrid*>()) inputs << w;
     for (QWidget* w : inputs) {
-        const std::string name = FromQ(w->objectName());
-        std::string page = HelpPageOfControl(name);
-        if (page.empty()) page = GridDefaultHelpPage(GridNumberOfControl(name));
-        const QString tip = titleOf(page);
+        const QString tip = titleOf(HelpPageOfControl(FromQ(w->objectName())));
         if (tip.isEmpty()) continue;
         w->setToolTip(tip);
         w->setStatusTip(tip);
@@ -308,9 +226,47 @@ ProjectGrid* ProjectEditor::grid(FormControl control) const {
     return IsGrid(control) ? static_cast<ProjectGrid*>(controls_[Index(control)]) : nullptr;
 }
 
-void ProjectEditor::AddEditRow(QFormLayout* form, FormControl control, QWidget* parent) {
-    const EditDef& def = *std::find_if(std::begin(kEdits), std::end(kEdits),
-                                       [control](const EditDef& d) { return d.control == control; });
+// Makes a change of the control an undo step, as its row says.
+void ProjectEditor::ConnectStep(QWidget* control, const InputControl& row) {
+    switch (row.step) {
+        case StepKind::Typing: {
+            auto* ed = static_cast<QLineEdit*>(control);
+            connect(ed, &QLineEdit::textEdited, this, [this, ed] {
+                pendingEdit_ = ed;
+                emit edited();
+            });
+            connect(ed, &QLineEdit::editingFinished, this, [this, ed] { CommitStep(CaptionOf(ed), ed); });
+            break;
+        }
+        case StepKind::Cell: {
+            auto* grid = static_cast<ProjectGrid*>(control);
+            connect(grid, &ProjectGrid::edited, this, [this, grid](QTableWidgetItem* item) {
+                CommitStep(grid->ColumnCaption(item->column()), grid, item->row(), item->column());
+            });
+            break;
+        }
+        case StepKind::Pick:
+            connect(static_cast<QComboBox*>(control), &QComboBox::activated, this,
+                    [this] { CommitStep("Pick Inlet ID", inletTypeGrid(), inletTypeGrid()->currentRow(), 1); });
+            break;
+        case StepKind::Check: {
+            // Changing the box makes its value 0 or 1, whatever a file held.
+            auto* box = static_cast<QCheckBox*>(control);
+            connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+                box->setProperty(kCheckValueProperty, QString(checked ? "1" : "0"));
+                CommitStep(CaptionOf(box), box);
+            });
+            break;
+        }
+    }
+}
+
+void ProjectEditor::AddEditRows(QFormLayout* form, FormPlace place, QWidget* parent) {
+    for (const InputControl* def : EditRows())
+        if (def->place == place) AddEditRow(form, *def, parent);
+}
+
+void ProjectEditor::AddEditRow(QFormLayout* form, const InputControl& def, QWidget* parent) {
     auto* label = new QLabel(def.caption, parent);
     // The edit and its unit: "gutterWidthEdit" and "gutterWidthUnit".
     auto* field = new QWidget(parent);
@@ -318,7 +274,7 @@ void ProjectEditor::AddEditRow(QFormLayout* form, FormControl control, QWidget* 
     fieldLayout->setContentsMargins(0, 0, 0, 0);
     auto* ed = new QLineEdit(field);
     ed->setObjectName(def.name);
-    ed->setProperty("helpKeyword", def.help);
+    ed->setProperty("helpKeyword", ToQ(HelpKeyword(def.help)));
     auto* unit = new QLabel(field);
     QString unitName = def.name;
     unitName.replace("Edit", "Unit");
@@ -326,29 +282,25 @@ void ProjectEditor::AddEditRow(QFormLayout* form, FormControl control, QWidget* 
     unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("mm/hr") + 4);
     fieldLayout->addWidget(ed, 1);
     fieldLayout->addWidget(unit);
-    connect(ed, &QLineEdit::textEdited, this, [this, ed] {
-        pendingEdit_ = ed;
-        emit edited();
-    });
-    connect(ed, &QLineEdit::editingFinished, this, [this, ed] { CommitStep(CaptionOf(ed), ed); });
+    ConnectStep(ed, def);
     label->setBuddy(ed);
     form->addRow(label, field);
-    controls_[Index(control)] = ed;
-    labels_[Index(control)] = label;
-    units_[Index(control)] = unit;
+    controls_[Index(def.control)] = ed;
+    labels_[Index(def.control)] = label;
+    units_[Index(def.control)] = unit;
 }
 
 QWidget* ProjectEditor::BuildOptionGroup(std::size_t g, QWidget* parent) {
-    const OptionGroupDef& def = kOptionGroups[g];
+    const OptionGroup& def = OptionGroups()[g];
     auto* box = new QGroupBox(def.caption, parent);
-    box->setProperty("helpKeyword", def.help);
+    box->setProperty("helpKeyword", ToQ(HelpKeyword(def.help)));
     auto* boxLayout = new QVBoxLayout(box);
     optionGroups_[g] = new QButtonGroup(this);
     for (int b = 0; b < def.buttonCount; ++b) {
-        const OptionButtonDef& button = def.buttons[static_cast<std::size_t>(b)];
+        const OptionButton& button = def.buttons[static_cast<std::size_t>(b)];
         auto* rb = new QRadioButton(button.caption, box);
         rb->setObjectName(button.name);
-        if (button.help) rb->setProperty("helpKeyword", button.help);
+        if (button.help) rb->setProperty("helpKeyword", ToQ(HelpKeyword(button.help)));
         rb->setChecked(b == def.checkedAtStart);
         boxLayout->addWidget(rb);
         optionGroups_[g]->addButton(rb, def.firstCode + b);
@@ -372,22 +324,19 @@ QWidget* ProjectEditor::BuildProjectTab() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
+    const InputControl& row = RowAt(FormPlace::ProjectTab);
     projectEdit_ = new QLineEdit(page);
-    projectEdit_->setObjectName("projectEdit");
-    projectEdit_->setProperty("helpKeyword", "HTML/MH2900.html");
-    connect(projectEdit_, &QLineEdit::textEdited, this, [this] {
-        pendingEdit_ = projectEdit_;
-        emit edited();
-    });
-    connect(projectEdit_, &QLineEdit::editingFinished, this, [this] { CommitStep(CaptionOf(projectEdit_), projectEdit_); });
-    top->addWidget(new QLabel("Project:", page));
+    projectEdit_->setObjectName(row.name);
+    projectEdit_->setProperty("helpKeyword", ToQ(HelpKeyword(row.help)));
+    ConnectStep(projectEdit_, row);
+    top->addWidget(new QLabel(row.caption, page));
     top->addWidget(projectEdit_, 1);
     layout->addLayout(top);
 
     auto* groups = new QGridLayout;
     int shown = 0;
-    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) {
-        if (kOptionGroups[g].onOptionsTab) continue;
+    for (std::size_t g = 0; g < OptionGroups().size(); ++g) {
+        if (OptionGroups()[g].onOptionsTab) continue;
         groups->addWidget(BuildOptionGroup(g, page), shown / 2, shown % 2);
         ++shown;
     }
@@ -409,8 +358,8 @@ QWidget* ProjectEditor::BuildProjectTab() {
 QWidget* ProjectEditor::BuildOptionsTab() {
     auto* page = new QWidget(this);
     auto* layout = new QHBoxLayout(page);
-    for (std::size_t g = 0; g < kOptionGroups.size(); ++g)
-        if (kOptionGroups[g].onOptionsTab) layout->addWidget(BuildOptionGroup(g, page), 0, Qt::AlignTop);
+    for (std::size_t g = 0; g < OptionGroups().size(); ++g)
+        if (OptionGroups()[g].onOptionsTab) layout->addWidget(BuildOptionGroup(g, page), 0, Qt::AlignTop);
     layout->addStretch(1);
     return page;
 }
@@ -422,17 +371,14 @@ QWidget* ProjectEditor::BuildRoadwayTab() {
     auto* right = new QFormLayout;
     left->setLabelAlignment(Qt::AlignRight);
     right->setLabelAlignment(Qt::AlignRight);
-    for (C c : {C::RainEdit, C::PICountEdit, C::DrainCountEdit, C::InletCountEdit, C::TypeCountEdit})
-        AddEditRow(left, c, page);
+    AddEditRows(left, FormPlace::RoadwayLeft, page);
     labels_[Index(C::RainEdit)]->setObjectName("rainLabel");
-    for (C c : {C::CrossSlopeEdit, C::ManningEdit, C::GutterSlopeEdit, C::GutterWidthEdit, C::SpreadEdit,
-                C::InterceptEdit})
-        AddEditRow(right, c, page);
+    AddEditRows(right, FormPlace::RoadwayRight, page);
 
     idfGroup_ = new QGroupBox("Rainfall I-D-F Curve Parameters", page);
     idfGroup_->setObjectName("idfGroup");
     auto* idf = new QFormLayout(idfGroup_);
-    for (C c : {C::K1Edit, C::K2Edit, C::K3Edit}) AddEditRow(idf, c, idfGroup_);
+    AddEditRows(idf, FormPlace::IdfGroup, idfGroup_);
 
     auto* leftColumn = new QVBoxLayout;
     leftColumn->addLayout(left);
@@ -486,8 +432,7 @@ QWidget* ProjectEditor::BuildInletInfoTab() {
 
     auto* sump = new QFormLayout;
     sump->setLabelAlignment(Qt::AlignRight);
-    AddEditRow(sump, C::SumpTypeEdit, page);
-    AddEditRow(sump, C::SumpDischargeEdit, page);
+    AddEditRows(sump, FormPlace::SumpInlet, page);
     edit(C::SumpTypeEdit)->setMaximumWidth(160);
     edit(C::SumpDischargeEdit)->setMaximumWidth(160);
     // The sump inlet on the left, the clogging allowance beside it.
@@ -503,25 +448,21 @@ QWidget* ProjectEditor::BuildInletInfoTab() {
 QWidget* ProjectEditor::BuildCloggingGroup(QWidget* parent) {
     auto* group = new QGroupBox("Clogging", parent);
     group->setObjectName("cloggingGroup");
-    group->setProperty("helpKeyword", "HTML/Clogging.html");
+    group->setProperty("helpKeyword", ToQ(HelpKeyword("Clogging.html")));
     auto* form = new QFormLayout(group);
     form->setLabelAlignment(Qt::AlignRight);
-    for (C c : {C::ClogGrateOnGradeEdit, C::ClogCurbOnGradeEdit, C::ClogGrateSagEdit, C::ClogCurbSagEdit}) {
-        AddEditRow(form, c, group);
-        edit(c)->setMaximumWidth(120);
-    }
-    for (const CheckDef& def : kChecks) {
-        auto* box = new QCheckBox(def.caption, group);
-        box->setObjectName(def.name);
-        box->setProperty("helpKeyword", def.help);
+    AddEditRows(form, FormPlace::CloggingGroup, group);
+    for (const InputControl* def : EditRows())
+        if (def->place == FormPlace::CloggingGroup) edit(def->control)->setMaximumWidth(120);
+    for (const InputControl* def : CheckRows()) {
+        if (def->place != FormPlace::CloggingGroup) continue;
+        auto* box = new QCheckBox(def->caption, group);
+        box->setObjectName(def->name);
+        box->setProperty("helpKeyword", ToQ(HelpKeyword(def->help)));
         box->setProperty(kCheckValueProperty, QString("0"));
-        // Changing the box makes its value 0 or 1, whatever the file held.
-        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
-            box->setProperty(kCheckValueProperty, QString(checked ? "1" : "0"));
-            CommitStep(CaptionOf(box), box);
-        });
+        ConnectStep(box, *def);
         form->addRow(box);
-        controls_[Index(def.control)] = box;
+        controls_[Index(def->control)] = box;
     }
     return group;
 }
@@ -536,7 +477,7 @@ void ProjectEditor::BuildHeadings() {
                           {"", "Slope", "n", "Length", "Slope", "n"});
     inletTypeGrid()->SetHeadings({"Type No.", "Type ID", "Grate L", "Grate W", "Curb Open L", "Curb Open H"});
     inletGrid()->SetHeadings({"Inlet No.", "Station", "Type No.", ""});
-    for (const GridDef& def : kGrids) grid(def.control)->Renumber();
+    for (const InputControl* def : GridRows()) grid(def->control)->Renumber();
 }
 
 void ProjectEditor::ResetRowCounts() {
@@ -550,8 +491,8 @@ void ProjectEditor::ResetRowCounts() {
 
 void ProjectEditor::ReadOptions(Project& p, bool optionsTabOnly) const {
     if (!optionsTabOnly) p.ProjectDescription = FromQ(projectEdit_->text());
-    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) {
-        const OptionGroupDef& def = kOptionGroups[g];
+    for (std::size_t g = 0; g < OptionGroups().size(); ++g) {
+        const OptionGroup& def = OptionGroups()[g];
         if (optionsTabOnly && !def.onOptionsTab) continue;
         // A group with no checked button yields its last code.
         const int id = optionGroups_[g]->checkedId();
@@ -563,8 +504,8 @@ void ProjectEditor::SetOptionButtons(const Project& p) {
     // The values written next are in the project's units: nothing to convert.
     const bool settingUnits = settingUnitOption_;
     settingUnitOption_ = true;
-    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) {
-        if (QAbstractButton* b = optionGroups_[g]->button(p.*kOptionGroups[g].code)) b->setChecked(true);
+    for (std::size_t g = 0; g < OptionGroups().size(); ++g) {
+        if (QAbstractButton* b = optionGroups_[g]->button(p.*OptionGroups()[g].code)) b->setChecked(true);
     }
     settingUnitOption_ = settingUnits;
     unitOption_ = std::max(unitGroup_->checkedId(), 0);
@@ -572,7 +513,7 @@ void ProjectEditor::SetOptionButtons(const Project& p) {
 
 void ProjectEditor::UpDateForm() {
     const Project& p = document_.Typed();
-    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) shownOptions_[g] = p.*kOptionGroups[g].code;
+    for (std::size_t g = 0; g < OptionGroups().size(); ++g) shownOptions_[g] = p.*OptionGroups()[g].code;
     const int rm = p.RunoffMethod;
     setTabVisible(indexOf(optionsTab_), rm == 2);
     setTabVisible(indexOf(superElevationTab_), p.CrossSlopeOption == kCrossSlopeVaried);
@@ -587,17 +528,17 @@ void ProjectEditor::UpDateForm() {
         lastColumn[Index(f.control)] = std::max(lastColumn[Index(f.control)], f.column);
         if (f.heading) grid(f.control)->SetHeading(f.column, f.heading);
     }
-    for (const EditDef& def : kEdits) {
-        const bool visible = shown[Index(def.control)];
-        edit(def.control)->setVisible(visible);
-        edit(def.control)->parentWidget()->setVisible(visible);  // with its unit
-        labels_[Index(def.control)]->setVisible(visible);
+    for (const InputControl* def : EditRows()) {
+        const bool visible = shown[Index(def->control)];
+        edit(def->control)->setVisible(visible);
+        edit(def->control)->parentWidget()->setVisible(visible);  // with its unit
+        labels_[Index(def->control)]->setVisible(visible);
     }
     idfGroup_->setVisible(shown[Index(C::K1Edit)]);
     if (p.RainfallInputOption == kRainfallConstant)
         labels_[Index(C::RainEdit)]->setText(p.RainfallOption == kRainfallTc ? "Time of concentration" : "Rainfall Intensity");
-    for (const GridDef& def : kGrids)
-        if (shown[Index(def.control)]) grid(def.control)->SetColCount(lastColumn[Index(def.control)] + 1);
+    for (const InputControl* def : GridRows())
+        if (shown[Index(def->control)]) grid(def->control)->SetColCount(lastColumn[Index(def->control)] + 1);
     // Placed inlets: one row, the type of every inlet.
     if (!shown[Index(C::InletCountEdit)]) {
         inletGrid()->SetRowCount(2);
@@ -663,7 +604,7 @@ void ProjectEditor::ShowOutputTab() { setCurrentWidget(outputView_); }
 // ---------------------------------------------------------------- form and model
 
 void ProjectEditor::CommitGridEdits() {
-    for (const GridDef& def : kGrids) grid(def.control)->CommitEdit();
+    for (const InputControl* def : GridRows()) grid(def->control)->CommitEdit();
 }
 
 double ProjectEditor::ReadValue(const FormField& f, const QString& text, int row) {
@@ -784,10 +725,10 @@ void ProjectEditor::ClearEdits() {
     for (QLineEdit* ed : findChildren<QLineEdit*>()) ed->clear();
     ClearExactValues();
     // The clogging allowance is 0 unless entered: an empty form shows it so.
-    for (const FormField& f : FormFields()) {
-        if (f.control < C::ClogGrateOnGradeEdit || f.control > C::ClogSwitchCheck) continue;
-        if (IsCheck(f.control)) SetCheckValue(f.control, "0");
-        else edit(f.control)->setText(FormatValue(f, 0.0));
+    for (const InputControl& c : InputControls()) {
+        if (c.place != FormPlace::CloggingGroup) continue;
+        if (IsCheck(c.control)) SetCheckValue(c.control, "0");
+        else edit(c.control)->setText(FormatValue(c.fields.front(), 0.0));
     }
 }
 
@@ -806,7 +747,7 @@ void ProjectEditor::SetCheckValue(FormControl control, const QString& value) {
 void ProjectEditor::ModelToForm() {
     const Project& p = document_.Typed();
     ClearEdits();
-    for (const GridDef& def : kGrids) grid(def.control)->ClearData();
+    for (const InputControl* def : GridRows()) grid(def->control)->ClearData();
     SetOptionButtons(p);
     UpDateForm();
 
@@ -875,7 +816,7 @@ void ProjectEditor::WriteGrid(const FormList& list, std::span<const FormField> c
 
 void ProjectEditor::ClearForm() {
     ClearEdits();
-    for (const GridDef& def : kGrids) grid(def.control)->ClearData();
+    for (const InputControl* def : GridRows()) grid(def->control)->ClearData();
     ClearOutput();
     BuildHeadings();
     ShowProjectTab();
@@ -996,7 +937,8 @@ void ProjectEditor::onInletPicked(int index) {
 }
 
 void ProjectEditor::ShowColumnHint(ProjectGrid* g, int col) {
-    const GridColumnHelp help = GridColumnHelpOf(GridNumberOfControl(FromQ(g->objectName())), col, document_.Typed());
+    const InputControl* row = InputControlNamed(FromQ(g->objectName()));
+    const GridColumnHelp help = GridColumnHelpOf(row ? row->control : C::None, col, document_.Typed());
     if (!help.hint) return;
     g->setToolTip(help.hint);
     emit hintChanged(help.hint);
@@ -1005,15 +947,14 @@ void ProjectEditor::ShowColumnHint(ProjectGrid* g, int col) {
 // ---------------------------------------------------------------- units
 
 void ProjectEditor::ShowUnits(const Project& p) {
-    for (const EditDef& def : kEdits) {
-        QLabel* unit = units_[Index(def.control)];
-        unit->setText(ToQ(ControlUnitText(def.name, p)));
+    for (const InputControl* def : EditRows()) {
+        QLabel* unit = units_[Index(def->control)];
+        unit->setText(ToQ(InputUnitText(*def, 0, p)));
     }
-    for (const GridDef& def : kGrids) {
-        ProjectGrid* g = grid(def.control);
-        const int number = GridNumberOfControl(def.name);
+    for (const InputControl* def : GridRows()) {
+        ProjectGrid* g = grid(def->control);
         QStringList units{QString()};
-        for (int c = 1; c < g->ColCount(); ++c) units << ToQ(GridColumnUnitText(number, c, p));
+        for (int c = 1; c < g->ColCount(); ++c) units << ToQ(InputUnitText(*def, c, p));
         g->SetUnits(units);
     }
 }
@@ -1088,12 +1029,12 @@ std::optional<double> ExactOf(const QVariant& value, const QVariant& text, const
 }  // namespace
 
 void ProjectEditor::ClearExactValues() {
-    for (const EditDef& def : kEdits) {
-        edit(def.control)->setProperty(kExactProperty, QVariant());
-        edit(def.control)->setProperty(kExactTextProperty, QVariant());
+    for (const InputControl* def : EditRows()) {
+        edit(def->control)->setProperty(kExactProperty, QVariant());
+        edit(def->control)->setProperty(kExactTextProperty, QVariant());
     }
-    for (const GridDef& def : kGrids) {
-        ProjectGrid* g = grid(def.control);
+    for (const InputControl* def : GridRows()) {
+        ProjectGrid* g = grid(def->control);
         const QSignalBlocker quiet(g);
         for (int r = 0; r < g->rowCount(); ++r) {
             for (int c = 0; c < g->ColCount(); ++c) {
@@ -1108,16 +1049,16 @@ void ProjectEditor::ClearExactValues() {
 
 FormState ProjectEditor::FormValues() const {
     FormState form;
-    for (const EditDef& def : kEdits) {
-        const QLineEdit* ed = edit(def.control);
-        FormValue& v = form.edits[Index(def.control)];
+    for (const InputControl* def : EditRows()) {
+        const QLineEdit* ed = edit(def->control);
+        FormValue& v = form.edits[Index(def->control)];
         v.text = FromQ(ed->text());
         v.exact = ExactOf(ed->property(kExactProperty), ed->property(kExactTextProperty), ed->text());
     }
-    for (const CheckDef& def : kChecks) form.edits[Index(def.control)].text = FromQ(CheckValue(def.control));
-    for (const GridDef& def : kGrids) {
-        const ProjectGrid* g = grid(def.control);
-        auto& rows = form.grids[Index(def.control)];
+    for (const InputControl* def : CheckRows()) form.edits[Index(def->control)].text = FromQ(CheckValue(def->control));
+    for (const InputControl* def : GridRows()) {
+        const ProjectGrid* g = grid(def->control);
+        auto& rows = form.grids[Index(def->control)];
         rows.assign(static_cast<std::size_t>(g->rowCount()), std::vector<FormValue>(static_cast<std::size_t>(g->ColCount())));
         for (int r = 0; r < g->rowCount(); ++r) {
             for (int c = 0; c < g->ColCount(); ++c) {
@@ -1133,17 +1074,17 @@ FormState ProjectEditor::FormValues() const {
 }
 
 void ProjectEditor::SetFormValues(const FormState& form) {
-    for (const EditDef& def : kEdits) {
-        QLineEdit* ed = edit(def.control);
-        const FormValue& v = form.edits[Index(def.control)];
+    for (const InputControl* def : EditRows()) {
+        QLineEdit* ed = edit(def->control);
+        const FormValue& v = form.edits[Index(def->control)];
         ed->setText(ToQ(v.text));
         ed->setProperty(kExactProperty, v.exact ? QVariant(*v.exact) : QVariant());
         ed->setProperty(kExactTextProperty, v.exact ? QVariant(ed->text()) : QVariant());
     }
-    for (const CheckDef& def : kChecks) SetCheckValue(def.control, ToQ(form.edits[Index(def.control)].text));
-    for (const GridDef& def : kGrids) {
-        ProjectGrid* g = grid(def.control);
-        const auto& rows = form.grids[Index(def.control)];
+    for (const InputControl* def : CheckRows()) SetCheckValue(def->control, ToQ(form.edits[Index(def->control)].text));
+    for (const InputControl* def : GridRows()) {
+        ProjectGrid* g = grid(def->control);
+        const auto& rows = form.grids[Index(def->control)];
         g->SetRowCount(static_cast<int>(rows.size()) + g->FixedRows());
         for (int r = 0; r < g->rowCount() && r < static_cast<int>(rows.size()); ++r) {
             const auto& row = rows[static_cast<std::size_t>(r)];
@@ -1208,7 +1149,7 @@ bool IsUndoRedoKey(const QKeyEvent* e) {
 ProjectEditor::EditorState ProjectEditor::CaptureState() const {
     EditorState s;
     s.description = FromQ(projectEdit_->text());
-    for (std::size_t g = 0; g < kOptionGroups.size(); ++g) s.buttons[g] = optionGroups_[g]->checkedId();
+    for (std::size_t g = 0; g < OptionGroups().size(); ++g) s.buttons[g] = optionGroups_[g]->checkedId();
     s.shown = shownOptions_;
     s.form = FormValues();
     return s;
@@ -1270,13 +1211,13 @@ void ProjectEditor::RestoreStep(const EditorState& state, const StepPlace& place
     pendingEdit_ = nullptr;
     // The options the form was shown for, then the buttons as they were.
     Project& p = document_.Typed();
-    for (std::size_t g = 0; g < kOptionGroups.size(); ++g)
-        p.*kOptionGroups[g].code = static_cast<std::uint8_t>(state.shown[g]);
+    for (std::size_t g = 0; g < OptionGroups().size(); ++g)
+        p.*OptionGroups()[g].code = static_cast<std::uint8_t>(state.shown[g]);
     p.ProjectDescription = state.description;
     UpDateForm();
     const bool settingUnits = settingUnitOption_;
     settingUnitOption_ = true;
-    for (std::size_t g = 0; g < kOptionGroups.size(); ++g)
+    for (std::size_t g = 0; g < OptionGroups().size(); ++g)
         if (QAbstractButton* b = optionGroups_[g]->button(state.buttons[g])) b->setChecked(true);
     settingUnitOption_ = settingUnits;
     unitOption_ = std::max(unitGroup_->checkedId(), 0);

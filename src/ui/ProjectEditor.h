@@ -150,7 +150,10 @@ private:
     QWidget* BuildInletInfoTab();
     QWidget* BuildCloggingGroup(QWidget* parent);
     QWidget* BuildOptionGroup(std::size_t group, QWidget* parent);
-    void AddEditRow(QFormLayout* form, FormControl control, QWidget* parent);
+    // The edits of a place on the tabs, in the order of the table.
+    void AddEditRows(QFormLayout* form, FormPlace place, QWidget* parent);
+    void AddEditRow(QFormLayout* form, const InputControl& row, QWidget* parent);
+    void ConnectStep(QWidget* control, const InputControl& row);
     void BuildHeadings();
     void SetInputTips();
     void ResetRowCounts();

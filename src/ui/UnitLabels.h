@@ -12,19 +12,8 @@ namespace vorla {
 
 struct Project;
 
-// What a value measures, as far as its unit goes.
-enum class UnitKind {
-    None,         // counts, codes, runoff coefficients, Manning's n, ratios
-    Length,       // stations, elevations, widths, lengths, curve K: ft / m
-    Intensity,    // rainfall intensity, I-D-F K1: in/hr / mm/hr
-    Discharge,    // cfs / cms
-    Time,         // time of concentration, I-D-F K2: min
-    Slope,        // cross slopes and ground slopes: ft/ft / m/m
-    Area,         // acre / ha
-    SurfaceArea,  // ft^2 / m^2
-    InflowArea,   // a point inflow's area in thousands: 1000 ft^2 / 1000 m^2
-    Fraction,     // a clogging allowance: "fraction, 0 to 0.9" in every unit system
-};
+// The kinds of unit (UnitKind) are listed with the table of inputs.
+
 
 // The unit system of the values typed on the project tabs: metric (2) for
 // "Metric (SI) I/O" (UnitOption 2), else English (1). "English input,
@@ -38,17 +27,17 @@ std::string UnitText(UnitKind kind, int system);
 // no unit: WithUnit("Station", Length, 2) == "Station (m)".
 std::string WithUnit(std::string_view caption, UnitKind kind, int system);
 
-// The unit kind of an edit of the main window, by object name
-// ("gutterWidthEdit", "rainEdit", ...). "rainEdit" holds an intensity or, with `RainfallOption` 2,
-// a time of concentration. Unknown names give None.
-UnitKind UnitOfControl(std::string_view objectName, const Project& project);
-// The unit kind of a grid column (grids numbered as in HelpTopics.h). The
-// profile grid's column 3 follows `ProfileMethod`, the inlet info grid's
-// columns `LocationMethod`, `RunoffMethod` and `RainfallOption`.
-UnitKind GridColumnUnit(int grid, int col, const Project& project);
-
-// The unit kind of a value of the form: an edit (column 0) or a grid column.
+// The unit kind of a value of the form: an edit (column 0) or a grid column,
+// as its row of InputControls gives it. "rainEdit" holds an intensity or,
+// with `RainfallOption` 2, a time of concentration; the profile grid's
+// column 3 follows `ProfileMethod`, the inlet info grid's columns
+// `LocationMethod`, `RunoffMethod` and `RainfallOption`.
 UnitKind UnitOfInput(FormControl control, int column, const Project& project);
+// The same for an edit by object name ("gutterWidthEdit", "rainEdit", ...);
+// unknown names give None.
+UnitKind UnitOfControl(std::string_view objectName, const Project& project);
+// The same for a grid by its number (GridOfNumber).
+UnitKind GridColumnUnit(int grid, int col, const Project& project);
 
 // ---- converting the typed values when the unit option changes ----
 
@@ -65,6 +54,7 @@ UnitKind ConvertedUnitOfInput(FormControl control, int column, const Project& pr
 
 // Convenience: the unit text of an edit or grid column for the project's
 // unit option.
+std::string InputUnitText(const InputControl& control, int column, const Project& project);
 std::string ControlUnitText(std::string_view objectName, const Project& project);
 std::string GridColumnUnitText(int grid, int col, const Project& project);
 
