@@ -148,9 +148,10 @@ std::span<const FormField> FormFields();
 std::span<const FormList> FormLists();
 const FormList& ListOf(FormControl grid);
 
-// The grids by their number in the column tables of the help: 1 profile,
-// 2 varied cross slope, 3 drainage area, 4 inlet type, 5 inlet info, 6 time of
-// concentration; None for any other number.
+// The grids by number, for callers that name them so (1 profile, 2 varied
+// cross slope, 3 drainage area, 4 inlet type, 5 inlet info, 6 time of
+// concentration); None for any other number. The program keys grids by
+// their FormControl.
 FormControl GridOfNumber(int number);
 
 // The option groups of the "Project" and "Options" tabs: each button sets its
