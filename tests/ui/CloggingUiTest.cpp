@@ -177,7 +177,7 @@ private slots:
     }
 
     // The switch on, and every value through Update Form and a tab change:
-    // still the same file.
+    // still the same file. Without clogging no line; New shows 0.
     void switchOnRoundTrips() {
         MainWindow& w = Open("P59_sag_m2_comb_switch.dat");
         QVERIFY(Switch()->isChecked());
@@ -197,6 +197,10 @@ private slots:
         Field("clogCurbOnGradeEdit")->setText("0.25");
         w_->SaveProject();
         QVERIFY(Slurp(w_->CurrentFileName()).endsWith("CLOGGING     0.0000     0.2500     0.0000     0.0000  0\r\n"));
+        // New: the allowance shows as 0, so a new project needs no entry there.
+        w_->NewProject();
+        for (const ClogField& f : kClogFields) QCOMPARE(Field(f.edit)->text(), QString("0"));
+        QVERIFY(!Switch()->isChecked());
     }
 
     // A switch of 2 in the file: the box shows checked, Save keeps the 2 and
