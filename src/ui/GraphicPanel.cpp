@@ -146,6 +146,18 @@ void GraphicPanel::Rotate(double angle) {
     Redraw();
 }
 
+void GraphicPanel::SetMapping(const ViewTransform& mapping) {
+    view_->T = mapping;
+    Redraw();
+}
+
+void GraphicPanel::CentreOnX(double x) {
+    view_->Width = std::max(width(), 1);
+    const ViewTransform& t = view_->T;
+    view_->T.OriginX += x - t.WorldX(view_->Width / 2);
+    Redraw();
+}
+
 void GraphicPanel::Clear() {
     CancelPending();
     auto fresh = std::make_unique<TDrawing>(state_);

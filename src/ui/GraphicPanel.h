@@ -50,6 +50,12 @@ public:
     // Replaces the drawing by its copy turned by `angle` degrees about the
     // world origin (the window fits it afterwards).
     void Rotate(double angle);
+    // The view's mapping, and putting one back (a redrawn plot keeps the
+    // view it was shown in); SetMapping repaints.
+    const ViewTransform& Mapping() const { return view_->T; }
+    void SetMapping(const ViewTransform& mapping);
+    // Moves the view sideways so that world x is at the middle (same zoom).
+    void CentreOnX(double x);
     // An empty drawing (white, solid pen), the first view, divisors 1.
     void Clear();
     // A pending pan or window zoom ends without changing the view.

@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -33,6 +36,8 @@
 #include "ui/HelpTopics.h"
 #include "ui/InletCalculator.h"
 #include "ui/LandXmlImportDialog.h"
+#include "ui/LiveDesigner.h"
+#include "ui/MessagesPanel.h"
 #include "ui/ProfileGradeCalculator.h"
 #include "ui/SpreadCalculator.h"
 #include "ui/HelpWindow.h"
@@ -82,6 +87,51 @@ QString RunSummary(const Project& p) {
     return text;
 }
 
+// The questions and error boxes of a Run command go to the dialogs; its
+// warnings only to the Messages panel (the design service keeps them).
+class RunAsker : public Asker {
+public:
+    explicit RunAsker(Asker& dialogs) : dialogs_(dialogs) {}
+    StationAnswer AskStation(const StationQuestion& q) override { return dialogs_.AskStation(q); }
+    bool AskSatisfied(const SatisfiedQuestion& q) override { return dialogs_.AskSatisfied(q); }
+    bool AskFinish(const FinishQuestion& q) override { return dialogs_.AskFinish(q); }
+    bool AskSumpResults(const SumpResultsQuestion& q) override { return dialogs_.AskSumpResults(q); }
+    void ShowError(const std::string& message) override { dialogs_.ShowError(message); }
+    void ShowWarning(const std::string&) override {}
+
+private:
+    Asker& dialogs_;
+};
+
+constexpr const char* kLiveOneByOne =
+    "Live design: one-by-one locations are placed by the Run commands, not live";
+
+// The summary at the right of the status bar: the inlets left and right of
+// the sump as the report's inlet table lists them, the total, the largest
+// spread at an inlet, the sump's safety factor where there is a sump and
+// the count of warnings.
+QString DesignSummary(const Project& p, std::size_t warnings) {
+    const std::vector<int> order = InletRowOrder(p);
+    const int sumpAt = SumpRowPosition(p, order);
+    const int total = static_cast<int>(order.size());
+    QString text;
+    if (sumpAt >= 0)
+        text = QString("Inlets: %1 left, %2 right, %3 in all").arg(sumpAt).arg(total - sumpAt).arg(total);
+    else
+        text = QString("Inlets: %1").arg(total);
+    const int system = OutputUnitSystem(p);
+    double largest = -1;
+    for (int k : order) largest = std::max(largest, p.InletSpread[k]);
+    if (largest >= 0)
+        text += QString(" | largest spread %1 %2")
+                    .arg(ToQ(RemoveBlanks(FormatNumber(10, 2, largest * ConversionFactor(Quantity::Length, system)))),
+                         LengthUnit(system));
+    if (p.ProfileCase == kTwoCrestCase || p.ProfileCase == kSagCase)
+        text += " | sump safety factor " + ToQ(RemoveBlanks(FormatNumber(10, 2, p.SumpSafetyFactor)));
+    text += warnings == 1 ? QString(" | 1 warning") : QString(" | %1 warnings").arg(warnings);
+    return text;
+}
+
 // The Output tab's text of a report: one line each, every line ended.
 QString ReportText(const std::vector<std::string>& lines) {
     QString text;
@@ -124,6 +174,22 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
         shownHint_.clear();
     });
     connect(document_.get(), &ProjectDocument::designedChanged, this, [this] { EnableResultsCommands(); });
+
+    // The summary of the last design; hover hints pass it by.
+    summaryLabel_ = new QLabel(this);
+    summaryLabel_->setObjectName("designSummaryLabel");
+    statusBar()->addPermanentWidget(summaryLabel_);
+    messages_ = new MessagesPanel(this);
+    addDockWidget(Qt::BottomDockWidgetArea, messages_);
+    connect(messages_, &MessagesPanel::stationClicked, this, &MainWindow::ShowStationInPlot);
+    live_ = std::make_unique<LiveDesigner>([this](DesignResult&& result) { ApplyLiveDesign(std::move(result)); });
+    liveTimer_ = new QTimer(this);
+    liveTimer_->setObjectName("liveDesignTimer");
+    liveTimer_->setSingleShot(true);
+    liveTimer_->setInterval(kLiveDesignDelayMs);
+    connect(liveTimer_, &QTimer::timeout, this, &MainWindow::StartLiveDesign);
+    connect(editor_, &ProjectEditor::edited, this, &MainWindow::onInputChanged);
+    connect(editor_, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     BuildEditMenu();
     // The unsaved-changes mark follows the undo steps: back at the saved
     // state, the project is unchanged again.
@@ -134,6 +200,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     historyPath_ = HistoryFilePath(programFolder_);
     history_.LoadHistory(historyPath_);
     RebuildHistoryMenu();
+    ReadLiveDesignSetting();
     SetCaption();
     EnableProjectCommands(false);
     EnableResultsCommands();
@@ -142,6 +209,9 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // Designs still running finish unseen before anything they report to goes.
+    liveTimer_->stop();
+    live_.reset();
     // Closing the window moves the focus while the window is being taken
     // down: the hint handler must not see that.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
@@ -153,7 +223,7 @@ MainWindow::~MainWindow() {
 
 Project& MainWindow::Model() { return document_->Typed(); }
 const QString& MainWindow::CurrentFileName() const { return document_->FileName(); }
-QString MainWindow::OutputText() const { return editor_->OutputText(); }
+QString MainWindow::OutputText() const { return outputPending_ ? pendingOutput_ : editor_->OutputText(); }
 
 void MainWindow::BuildFileMenu() {
     fileMenu_ = menuBar()->addMenu("&File");
@@ -227,6 +297,12 @@ void MainWindow::BuildRunMenu() {
     runFlatBridgeAction_ = runMenu_->addAction("Flat Bridge", this, &MainWindow::onRunFlatBridge);
     runFlatBridgeAction_->setObjectName("runFlatBridgeAction");
     runFlatBridgeAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    runMenu_->addSeparator();
+    liveDesignAction_ = runMenu_->addAction("Live Design");
+    liveDesignAction_->setObjectName("liveDesignAction");
+    liveDesignAction_->setCheckable(true);
+    liveDesignAction_->setStatusTip("Design the project again as its inputs change");
+    connect(liveDesignAction_, &QAction::toggled, this, &MainWindow::SetLiveDesign);
 }
 
 void MainWindow::BuildGraphicsMenu() {
@@ -336,6 +412,7 @@ void MainWindow::SetHistoryPath(const QString& path) {
     historyPath_ = path;
     history_.LoadHistory(historyPath_);
     RebuildHistoryMenu();
+    ReadLiveDesignSetting();
 }
 
 QString MainWindow::DialogFolder() const {
@@ -348,8 +425,13 @@ QString MainWindow::DialogFolder() const {
 // ---------------------------------------------------------------- file commands
 
 void MainWindow::NewProject() {
+    live_->Supersede();
+    liveTimer_->stop();
     editor_->ClearForm();
     document_->ClearDesigned();
+    summaryLabel_->clear();
+    messages_->Clear();
+    outputPending_ = false;
     if (!document_->IsUnnamed()) {
         PushToHistory(document_->FileName());
         RebuildHistoryMenu();
@@ -373,10 +455,15 @@ void MainWindow::OpenProject(const QString& chosen) {
     PushCurrentToHistory();
     history_.RemoveFromHistory(fileName);
     RebuildHistoryMenu();
+    live_->Supersede();
+    liveTimer_->stop();
     document_->Typed() = *read;
     document_->SetFileName(fileName);
     document_->SetModified(false);
     document_->ClearDesigned();
+    summaryLabel_->clear();
+    messages_->Clear();
+    outputPending_ = false;
     editor_->ClearOutput();
     editor_->ModelToForm();
     if (scaleDialog_) scaleDialog_->ClearScales();
@@ -573,31 +660,185 @@ void MainWindow::RunProject(int runCase) {
         ShowMessage(this, MessageKind::Warning, kNoNameWarning);
         return;
     }
+    // The run kind of later live designs; a live design under way is superseded.
+    lastRunCase_ = runCase;
+    live_->Supersede();
+    liveTimer_->stop();
+    outputPending_ = false;
     editor_->ClearOutput();
     document_->ClearDesigned();
+    messages_->Clear();
     DesignResult result;
     try {
         const std::unique_ptr<Project> inputs = editor_->ProjectAsTyped();
+        RunAsker asker(*asker_);
         DesignRequest request;
         request.inputs = inputs.get();
         request.runCase = runCase;
         // The questions of one-by-one placement are the dialogs'.
-        request.asker = asker_.get();
+        request.asker = &asker;
         request.timeStamp = TimeStamp();
         result = DesignProject(request);
+        if (result.project) messages_->ShowWarnings(result.warnings, *result.project);
         if (result.error) ReportError(*result.error);
     } catch (const std::exception& e) {
-        statusBar()->showMessage("Run ended: " + QString::fromStdString(e.what()).section('\n', 0, 0), kRunMessageMs);
+        const QString first = QString::fromStdString(e.what()).section('\n', 0, 0);
+        statusBar()->showMessage("Run ended: " + first, kRunMessageMs);
+        summaryLabel_->setText("Run ended: " + first);
         throw;
     }
     if (result.aborted) {  // the user stopped the run: no report
         statusBar()->showMessage("Run aborted", kRunMessageMs);
+        summaryLabel_->setText("Run aborted");
         return;
     }
     editor_->SetOutputText(ReportText(result.reportLines));
     editor_->ShowOutputTab();
     statusBar()->showMessage(RunSummary(*result.project), kRunMessageMs);
+    summaryLabel_->setText(DesignSummary(*result.project, result.warnings.size()));
     document_->SetDesigned(std::move(result));
+}
+
+// ---------------------------------------------------------------- live design
+
+void MainWindow::ReadLiveDesignSetting() {
+    const QSettings state(WindowStatePath(), QSettings::IniFormat);
+    const QSignalBlocker quiet(liveDesignAction_);
+    liveDesignAction_->setChecked(state.value("liveDesign", false).toBool());
+}
+
+bool MainWindow::LiveDesignOn() const { return liveDesignAction_->isChecked(); }
+
+void MainWindow::SetLiveDesign(bool on) {
+    if (liveDesignAction_->isChecked() != on) {
+        liveDesignAction_->setChecked(on);  // comes back here through toggled
+        return;
+    }
+    QSettings state(WindowStatePath(), QSettings::IniFormat);
+    state.setValue("liveDesign", on);
+    state.sync();
+    if (on) {
+        liveTimer_->start();
+    } else {
+        live_->Supersede();
+        liveTimer_->stop();
+    }
+}
+
+void MainWindow::onInputChanged() {
+    if (!LiveDesignOn()) return;
+    // A newer change: a design under way is not shown.
+    live_->Supersede();
+    liveTimer_->start();
+}
+
+void MainWindow::StartLiveDesign() {
+    liveTimer_->stop();
+    if (!LiveDesignOn()) return;
+    std::unique_ptr<Project> inputs;
+    try {
+        inputs = editor_->ReadFormQuietly();
+    } catch (const std::exception& e) {
+        live_->Supersede();
+        ShowLiveFailure(QString::fromStdString(e.what()));
+        return;
+    }
+    if (inputs->LocationMethod == kLocationOneByOne) {
+        // Its questions need the dialogs: the Run commands place them.
+        live_->Supersede();
+        summaryLabel_->setText(kLiveOneByOne);
+        emit liveDesignShown();
+        return;
+    }
+    live_->Start(std::move(inputs), lastRunCase_, TimeStamp());
+}
+
+void MainWindow::ApplyLiveDesign(DesignResult&& result) {
+    if (!result.Succeeded() || !result.project) {
+        ShowLiveFailure(QString::fromStdString(result.error.value_or(kUnansweredQuestion)));
+        if (result.project) messages_->ShowWarnings(result.warnings, *result.project);
+        return;
+    }
+    // The summary is on screen first; the plot follows in an event of its
+    // own, so that no single step keeps the window busy for long.
+    summaryLabel_->setText(DesignSummary(*result.project, result.warnings.size()));
+    if (summaryLabel_->isVisible()) summaryLabel_->repaint();
+    messages_->ShowWarnings(result.warnings, *result.project);
+    const QString text = ReportText(result.reportLines);
+    document_->SetDesigned(std::move(result));
+    ShowReportText(text);
+    ++plotRedraws_;
+    QTimer::singleShot(0, this, [this, redraw = plotRedraws_] {
+        if (redraw == plotRedraws_) RedrawResultsPlot();  // a later design redraws it itself
+    });
+    emit liveDesignShown();
+}
+
+void MainWindow::ShowLiveFailure(const QString& message) {
+    ++plotRedraws_;  // a redraw still to come has nothing to draw
+    document_->ClearDesigned();
+    messages_->Clear();
+    summaryLabel_->setText(message.section('\n', 0, 0));
+    ShowReportText(message + '\n');
+    // Nothing stale stays on screen: an open results plot empties until the
+    // next design, which draws it in the view it had.
+    if (plotWindow_ && (plotKind_ == kPlotProfile || plotKind_ == kPlotSpread) && !plotEmptied_) {
+        emptiedMapping_ = plotWindow_->Panel()->Mapping();
+        plotEmptied_ = true;
+        plotWindow_->Panel()->Clear();
+    }
+    emit liveDesignShown();
+}
+
+void MainWindow::ShowReportText(const QString& text) {
+    if (editor_->currentWidget() != editor_->outputView()) {
+        pendingOutput_ = text;
+        outputPending_ = true;
+        return;
+    }
+    outputPending_ = false;
+    pendingOutput_.clear();
+    QPlainTextEdit* view = editor_->outputView();
+    const int top = view->verticalScrollBar()->value(), left = view->horizontalScrollBar()->value();
+    editor_->SetOutputText(text);
+    view->verticalScrollBar()->setValue(top);
+    view->horizontalScrollBar()->setValue(left);
+}
+
+void MainWindow::onTabChanged() {
+    if (!outputPending_ || editor_->currentWidget() != editor_->outputView()) return;
+    const QString text = std::move(pendingOutput_);
+    ShowReportText(text);
+}
+
+void MainWindow::RedrawResultsPlot() {
+    const Project* designed = document_->Designed();
+    if (!designed || !plotWindow_ || (plotKind_ != kPlotProfile && plotKind_ != kPlotSpread)) return;
+    // A closed plot window is drawn again by the next plot command.
+    if (!plotWindow_->isVisible()) return;
+    GraphicPanel* panel = plotWindow_->Panel();
+    const ViewTransform view = plotEmptied_ ? emptiedMapping_ : panel->Mapping();
+    plotEmptied_ = false;
+    auto plotted = std::make_unique<Project>(*designed);
+    try {
+        PlotSettings settings;
+        PreparePlot(*plotted, plotKind_, settings);
+        panel->Clear();
+        FinishPlot(*plotted, plotHScale_, plotVScale_, settings, panel->Drawing());
+        panel->SetYDivisor(settings.YDivisor);
+        plotUnitFactor_ = settings.UnitFactor;
+        panel->SetMapping(view);
+    } catch (const std::exception& e) {
+        // A plot that cannot be drawn stays empty; the report still shows.
+        panel->Clear();
+        statusBar()->showMessage("Plot: " + QString::fromStdString(e.what()), kRunMessageMs);
+    }
+}
+
+void MainWindow::ShowStationInPlot(double station) {
+    if (!plotWindow_ || !plotWindow_->isVisible() || plotKind_ != kPlotProfile || plotEmptied_) return;
+    plotWindow_->Panel()->CentreOnX(station * plotUnitFactor_);
+    plotWindow_->raise();
 }
 
 void MainWindow::onRunPavement() {
@@ -770,6 +1011,8 @@ bool MainWindow::PlotProject(int kind) {
     if (!scaleDialog_) scaleDialog_ = new ScaleDialog(this);
     GraphicPanel* panel = plotWindow_->Panel();
     panel->Clear();
+    plotKind_ = -1;
+    plotEmptied_ = false;
     scaleDialog_->ClearHorizontal();
 
     PlotSettings settings;
@@ -786,6 +1029,11 @@ bool MainWindow::PlotProject(int kind) {
     }
     FinishPlot(*plotted, scaleDialog_->HorizontalScale(), scaleDialog_->VerticalScale(), settings, panel->Drawing());
     panel->SetYDivisor(settings.YDivisor);
+    plotKind_ = kind;
+    plotHScale_ = scaleDialog_->HorizontalScale();
+    plotVScale_ = scaleDialog_->VerticalScale();
+    plotUnitFactor_ = settings.UnitFactor;
+    plotEmptied_ = false;
     plotWindow_->SetPlotSource(document_->FileName(), settings.PlotUnitIndex == kPlotMetric);
     plotWindow_->show();
     plotWindow_->raise();
@@ -809,6 +1057,8 @@ bool MainWindow::PlotCurveFit(const Project& p, const std::vector<CurveRow>& row
     if (!scaleDialog_) scaleDialog_ = new ScaleDialog(this);
     GraphicPanel* panel = plotWindow_->Panel();
     panel->Clear();
+    plotKind_ = -1;
+    plotEmptied_ = false;
     scaleDialog_->ClearHorizontal();
     PlotSettings settings;
     PrepareCurveFitPlot(p, curve, settings);
@@ -895,6 +1145,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!windowStateRestored_) {
         windowStateRestored_ = true;
         RestoreWindowState();
+        // The Messages panel starts low: a few lines below the tabs.
+        resizeDocks({messages_}, {messages_->PreferredHeight()}, Qt::Vertical);
     }
     QMainWindow::showEvent(event);
     if (splash_ && !splashTimerStarted_) {

@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "design/DesignService.h"
+#include "graphics/Canvas.h"
 #include "hydraulics/CurveFit.h"
 #include "model/Project.h"
 #include "ui/History.h"
 
 class QAction;
+class QLabel;
 class QMenu;
+class QTimer;
 
 namespace vorla {
 
@@ -35,6 +39,8 @@ class ScaleDialog;
 class ProjectDocument;
 class ProjectEditor;
 class QtAsker;
+class LiveDesigner;
+class MessagesPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -55,6 +61,25 @@ public:
     // "Import Profile from LandXML…" without its file dialog: reads the file,
     // asks the import dialog, and on Import puts the profile on the form.
     void ImportLandXml(const QString& fileName);
+    // Live design (Run › "Live Design", remembered beside the history file):
+    // while on, each change of an input designs the form's project on a
+    // worker thread after a pause in typing, with the last run kind chosen.
+    bool LiveDesignOn() const;
+    void SetLiveDesign(bool on);
+    // The pause after the last change before a live design starts.
+    static constexpr int kLiveDesignDelayMs = 300;
+    // Starts the live design of the form now, as the pause's end does.
+    void StartLiveDesign();
+    LiveDesigner* Live() const { return live_.get(); }
+    // The run kind of live designs: that of the last Run command.
+    int LiveRunCase() const { return lastRunCase_; }
+    // The summary of the last design at the right of the status bar, and
+    // the "Messages" panel with the warnings of the last run.
+    QLabel* SummaryLabel() const { return summaryLabel_; }
+    MessagesPanel* Messages() const { return messages_; }
+    // Shows a station (in the designed project's length units) in the
+    // results profile plot, when that plot is open.
+    void ShowStationInPlot(double station);
     // The designed document's report as a text file (".txt" added when the
     // name has no extension).
     void SaveReport(const QString& fileName);
@@ -143,6 +168,10 @@ public slots:
     void onCurveFitting();
     void onCalculatorHelp(const QString& page);  // F1 in a calculator
 
+signals:
+    // A live design's result (or its message) is on screen.
+    void liveDesignShown();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -155,6 +184,21 @@ private:
     void SyncModified();
     void BuildGraphicsMenu();
     void BuildHelpMenu();
+
+    // Live design.
+    void onInputChanged();
+    void ApplyLiveDesign(DesignResult&& result);
+    // A form that does not validate or a design that fails: no results, the
+    // message in the summary and on the Output tab.
+    void ShowLiveFailure(const QString& message);
+    // The Output tab's text: set at once while the tab is shown (keeping its
+    // scroll position), otherwise when it is next shown.
+    void ShowReportText(const QString& text);
+    void onTabChanged();
+    // The open results plot drawn again from the designed project, in the
+    // view it shows.
+    void RedrawResultsPlot();
+    void ReadLiveDesignSetting();
 
     // Runs a command; a raised error is shown in the error box.
     void Guard(const std::function<void()>& command);
@@ -173,6 +217,22 @@ private:
     void RestoreWindowState();
 
     std::unique_ptr<ProjectDocument> document_;
+    std::unique_ptr<LiveDesigner> live_;
+    QAction* liveDesignAction_ = nullptr;
+    QTimer* liveTimer_ = nullptr;
+    QLabel* summaryLabel_ = nullptr;
+    MessagesPanel* messages_ = nullptr;
+    int lastRunCase_ = kRunPavement;
+    QString pendingOutput_;        // the Output tab's text while the tab is hidden
+    bool outputPending_ = false;
+    // The plot the plot window shows (kPlotInput, kPlotProfile, kPlotSpread;
+    // -1 for none or the curve fit), its scales and its feet-to-plot factor.
+    int plotKind_ = -1;
+    double plotHScale_ = 0, plotVScale_ = 0, plotUnitFactor_ = 1;
+    // The view of a results plot emptied by a failed live design.
+    bool plotEmptied_ = false;
+    int plotRedraws_ = 0;  // the live designs that asked for a plot redraw
+    ViewTransform emptiedMapping_;
     ProjectEditor* editor_ = nullptr;
     std::unique_ptr<QtAsker> asker_;
     QString programFolder_;

@@ -8,6 +8,10 @@ add_library(vorla_ui STATIC ${vorla_ui_sources})
 set_target_properties(vorla_ui PROPERTIES AUTOMOC ON)
 target_include_directories(vorla_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(vorla_ui PUBLIC Qt6::Widgets Qt6::PrintSupport ${VORLA_CORE})
+# The Qt headers most widgets include, parsed once (docs/build.md).
+set(VORLA_PCH_QT <QAction> <QApplication> <QComboBox> <QDialog> <QDir> <QFile> <QFileInfo> <QGridLayout>
+    <QHBoxLayout> <QLabel> <QLineEdit> <QMessageBox> <QPushButton> <QString> <QTableWidget> <QVBoxLayout>)
+target_precompile_headers(vorla_ui PRIVATE ${VORLA_PCH_STD} ${VORLA_PCH_QT})
 
 add_executable(vorla ${CMAKE_SOURCE_DIR}/src/app/gui/main.cpp)
 target_link_libraries(vorla PRIVATE vorla_ui)
@@ -42,9 +46,23 @@ if(VORLA_TESTS)
       VORLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       VORLA_CLI="$<TARGET_FILE:vorla-cli>")
     add_dependencies(test_ui_${tname} vorla-cli)
+    # The first widget test's precompiled header serves them all.
+    if(NOT vorla_ui_test_pch)
+      set(vorla_ui_test_pch test_ui_${tname})
+      target_precompile_headers(test_ui_${tname} PRIVATE ${VORLA_PCH_STD} ${VORLA_PCH_QT} <QtTest>)
+    else()
+      target_precompile_headers(test_ui_${tname} REUSE_FROM ${vorla_ui_test_pch})
+    endif()
     add_test(NAME ui_${tname} COMMAND test_ui_${tname}
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/data)
     set_tests_properties(ui_${tname} PROPERTIES TIMEOUT 300
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
+endif()
+
+# The live design benchmark: a desktop program, run under a real X server
+# (bench/gui/LiveDesignBench.cpp; docs/benchmarks.md).
+if(VORLA_BENCH AND NOT VORLA_SANITIZE)
+  add_executable(bench_LiveDesign ${CMAKE_SOURCE_DIR}/bench/gui/LiveDesignBench.cpp)
+  target_link_libraries(bench_LiveDesign PRIVATE vorla_ui)
 endif()
