@@ -1,6 +1,7 @@
 #include "ui/FormFields.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 #include <type_traits>
 
@@ -78,6 +79,7 @@ UnitKind SlopeUnit(const Project&, int) { return K::Slope; }
 UnitKind IntensityUnit(const Project&, int) { return K::Intensity; }
 UnitKind TimeUnit(const Project&, int) { return K::Time; }
 UnitKind DischargeUnit(const Project&, int) { return K::Discharge; }
+UnitKind FractionUnit(const Project&, int) { return K::Fraction; }
 // The rainfall edit holds an intensity or, with the Tc option, a time of concentration.
 UnitKind RainUnit(const Project& p, int) { return p.RainfallOption == kRainfallTc ? K::Time : K::Intensity; }
 
@@ -356,6 +358,36 @@ std::vector<InputControl> Rows() {
              DischargeUnit,
          {
              {46, "Sump Inlet Discharge", 0, 4, 0, 0, DischargeGiven, DischargeGiven, SCALAR(SumpQ)},
+         }},
+
+        // The clogging allowance: fractions, whatever the unit option.
+        {C::ClogGrateOnGradeEdit, "clogGrateOnGradeEdit", "Grates on grade:", P::CloggingGroup, "Clogging.html",
+         S::Typing, FractionUnit,
+         {
+             {47, "Grates on grade", 0, 4, 0, 0, Always, Always, SCALAR(ClogGrateOnGrade)},
+         }},
+        {C::ClogCurbOnGradeEdit, "clogCurbOnGradeEdit", "Curb openings and slots on grade:", P::CloggingGroup,
+         "Clogging.html", S::Typing, FractionUnit,
+         {
+             {48, "Curb openings and slots on grade", 0, 4, 0, 0, Always, Always, SCALAR(ClogCurbOnGrade)},
+         }},
+        {C::ClogGrateSagEdit, "clogGrateSagEdit", "Sump grate:", P::CloggingGroup, "Clogging.html", S::Typing,
+         FractionUnit,
+         {
+             {49, "Sump grate", 0, 4, 0, 0, Always, Always, SCALAR(ClogGrateSag)},
+         }},
+        {C::ClogCurbSagEdit, "clogCurbSagEdit", "Sump curb opening or slot:", P::CloggingGroup, "Clogging.html",
+         S::Typing, FractionUnit,
+         {
+             {50, "Sump curb opening or slot", 0, 4, 0, 0, Always, Always, SCALAR(ClogCurbSag)},
+         }},
+        // The switch holds whatever integer the file gave; validation refuses
+        // all but 0 and 1.
+        {C::ClogSwitchCheck, "clogComboGrateBlockedCheck", "Check a combination sump with its grate fully blocked",
+         P::CloggingGroup, "Clogging.html", S::Check, nullptr,
+         {
+             {51, "Check a combination sump with its grate fully blocked", 0, -1, INT_MIN, INT_MAX, Always, Always,
+              SCALAR(ClogComboGrateBlocked)},
          }},
 
     };

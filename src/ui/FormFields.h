@@ -24,12 +24,17 @@ enum class FormControl {
     PICountEdit, DrainCountEdit, InletCountEdit, TypeCountEdit,
     CrossSlopeEdit, ManningEdit, GutterSlopeEdit, GutterWidthEdit, SpreadEdit, InterceptEdit,
     SumpTypeEdit, SumpDischargeEdit,
+    ClogGrateOnGradeEdit, ClogCurbOnGradeEdit, ClogGrateSagEdit, ClogCurbSagEdit, ClogSwitchCheck,
     ProfileGrid, SuperGrid, DrainageGrid, TcGrid, InletTypeGrid, InletGrid,
     None,
 };
 inline constexpr int kFormControlCount = static_cast<int>(FormControl::None);
 
 constexpr bool IsGrid(FormControl c) { return c >= FormControl::ProfileGrid && c < FormControl::None; }
+// A check box: its value is an integer that the box shows checked when it is
+// not 0 (a file may hold another value than 0 or 1; it is kept until the box
+// is changed).
+constexpr bool IsCheck(FormControl c) { return c == FormControl::ClogSwitchCheck; }
 
 // What a value measures, as far as its unit goes.
 enum class UnitKind {
@@ -42,6 +47,7 @@ enum class UnitKind {
     Area,         // acre / ha
     SurfaceArea,  // ft^2 / m^2
     InflowArea,   // a point inflow's area in thousands: 1000 ft^2 / 1000 m^2
+    Fraction,     // a clogging allowance: "fraction, 0 to 0.9" in every unit system
 };
 
 using FormCondition = bool (*)(const Project&);
@@ -91,6 +97,7 @@ enum class FormPlace {
     GridTab,       // a grid on its own tab with the row buttons
     InletTypeTab,  // the picker above the inlet type grid
     SumpInlet,     // "Inlet Info": below the on-grade inlet grid
+    CloggingGroup, // "Inlet Info": the group "Clogging" beside the sump inlet
 };
 
 // How changing the control becomes an undo step.
@@ -98,6 +105,7 @@ enum class StepKind {
     Typing,  // an edit: typing is held until the field is left, then is one step named by the label
     Cell,    // a grid: each cell and each row command is a step, named by the column's caption
     Pick,    // the inlet picker: a choice is a step on the current row of the inlet type grid
+    Check,   // a check box: each change is a step named by its caption
 };
 
 // The status-bar hint and help page of a grid column.
@@ -167,7 +175,7 @@ struct OptionGroup {
 inline constexpr std::size_t kOptionGroupCount = 7;
 const std::array<OptionGroup, kOptionGroupCount>& OptionGroups();
 
-// "Input error: " + the name of field 1..46.
+// "Input error: " + the name of field 1..51.
 std::string InputErrorMessage(int field);
 
 }  // namespace vorla

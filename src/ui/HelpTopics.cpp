@@ -67,6 +67,7 @@ const std::vector<HelpTopic> kTopics = {
     {"MH3039.html", "Inlet info: discharge, intensity or Tc"},
     {"MH3043.html", "Sump inlet type No."},
     {"MH3044.html", "Sump inlet discharge"},
+    {"Clogging.html", "Inlet clogging allowance"},
     {"PlotWindow.html", "The plot window: views, scale, rotation, printing, export"},
     {"Printing.html", "Printing and the print preview"},
     {"Utilities.html", "Utility calculators"},

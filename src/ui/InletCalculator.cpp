@@ -50,6 +50,10 @@ InletCalculator::InletCalculator(QWidget* parent)
     grateWidth_ = AddField(inlet, "Grate Width:", "grateWidthEdit", UnitKind::Length);
     curbLength_ = AddField(inlet, "Curb Open L:", "curbLengthEdit", UnitKind::Length);
     curbHeight_ = AddField(inlet, "Curb Open H:", "curbHeightEdit", UnitKind::Length);
+    // The blocked fraction of the inlet's own length (grate, curb opening or
+    // slot); left empty it is 0, as the command's --clog.
+    clog_ = AddField(inlet, "Clogging:", "clogEdit", UnitKind::Fraction);
+    clog_.edit->setText("0");
     ratio_ = AddField(inlet, "Interception Ratio:", "ratioEdit", UnitKind::None, true);
 
     QPushButton* calculate = AddButton("&Calculate", "calculateButton");
@@ -58,7 +62,7 @@ InletCalculator::InletCalculator(QWidget* parent)
     connect(calculate, &QPushButton::clicked, this, &InletCalculator::onCalculate);
     connect(AddButton("Close", "closeButton"), &QPushButton::clicked, this, &QWidget::close);
     for (Field* f : {&slope_, &crossSlope_, &gutterWidth_, &gutterSlope_, &manningsN_, &discharge_, &typeId_,
-                     &grateLength_, &grateWidth_, &curbLength_, &curbHeight_})
+                     &grateLength_, &grateWidth_, &curbLength_, &curbHeight_, &clog_})
         connect(f->edit, &QLineEdit::returnPressed, this, &InletCalculator::onCalculate);
 
     auto* columns = new QHBoxLayout;
@@ -75,7 +79,7 @@ InletCalculator::InletCalculator(QWidget* parent)
 void InletCalculator::SetUnitSystem(int system) {
     units_ = system == kMetric ? kMetric : kEnglish;
     SetUnits({&slope_, &crossSlope_, &gutterWidth_, &gutterSlope_, &manningsN_, &discharge_, &typeId_, &grateLength_,
-              &grateWidth_, &curbLength_, &curbHeight_, &spread_, &ratio_},
+              &grateWidth_, &curbLength_, &curbHeight_, &clog_, &spread_, &ratio_},
              units_);
 }
 
@@ -103,13 +107,16 @@ void InletCalculator::onCalculate() {
     const auto text = [](const Field& f) { return FromQ(f.edit->text()); };
     const InletResult r = CalcInlet({text(slope_), text(crossSlope_), text(gutterWidth_), text(gutterSlope_),
                                      text(manningsN_), text(discharge_), text(typeId_), text(grateLength_),
-                                     text(grateWidth_), text(curbLength_), text(curbHeight_), units_});
+                                     text(grateWidth_), text(curbLength_), text(curbHeight_), units_,
+                                     IsBlank(text(clog_)) ? std::string("0") : text(clog_)});
     spread_.edit->setText(ToQ(r.spread.text));
     ratio_.edit->setText(ToQ(r.ratio.text));
+    // The fields in the order of the calculator's input; the unit system is no field.
+    Field units;
     if (!r.error.empty())
         ShowFieldError(ToQ(r.error), FieldEdit({&slope_, &crossSlope_, &gutterWidth_, &gutterSlope_, &manningsN_,
                                                 &discharge_, &typeId_, &grateLength_, &grateWidth_, &curbLength_,
-                                                &curbHeight_},
+                                                &curbHeight_, &units, &clog_},
                                                r.failedField));
 }
 

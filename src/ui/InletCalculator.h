@@ -26,7 +26,7 @@ public slots:
 private:
     int units_ = kEnglish;
     Field slope_, crossSlope_, gutterWidth_, gutterSlope_, manningsN_, discharge_;
-    Field typeId_, grateLength_, grateWidth_, curbLength_, curbHeight_;
+    Field typeId_, grateLength_, grateWidth_, curbLength_, curbHeight_, clog_;
     Field spread_, ratio_;
     QComboBox* typePicker_ = nullptr;
 };

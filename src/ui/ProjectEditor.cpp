@@ -1,6 +1,7 @@
 #include "ui/ProjectEditor.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -43,8 +44,9 @@ constexpr int kFieldWidth = 10;  // FormatTrimmed width of every shown value
 constexpr int kUndoLimit = 500;  // steps kept for undo
 
 // The rows of the edits and of the grids, in the order of the table.
-bool IsEditRow(const InputControl& c) { return c.control != C::None && !IsGrid(c.control); }
+bool IsEditRow(const InputControl& c) { return c.control != C::None && !IsGrid(c.control) && !IsCheck(c.control); }
 bool IsGridRow(const InputControl& c) { return IsGrid(c.control); }
+bool IsCheckRow(const InputControl& c) { return IsCheck(c.control); }
 template <bool (*Keep)(const InputControl&)>
 const std::vector<const InputControl*>& RowsOf() {
     static const std::vector<const InputControl*> rows = [] {
@@ -57,6 +59,9 @@ const std::vector<const InputControl*>& RowsOf() {
 }
 const std::vector<const InputControl*>& EditRows() { return RowsOf<IsEditRow>(); }
 const std::vector<const InputControl*>& GridRows() { return RowsOf<IsGridRow>(); }
+const std::vector<const InputControl*>& CheckRows() { return RowsOf<IsCheckRow>(); }
+// A check box keeps the value it stands for (see IsCheck) in this property.
+constexpr const char* kCheckValueProperty = "formValue";
 // The one control of a place that holds one (the description, the picker).
 const InputControl& RowAt(FormPlace place) {
     const auto rows = InputControls();
@@ -167,6 +172,7 @@ ProjectEditor::ProjectEditor(ProjectDocument& document, QWidget* parent)
     ReadOptions(document_.Typed(), false);
     UpDateForm();
     ShowProjectTab();
+    ClearEdits();
     SetInputTips();
 
     undoStack_ = new QUndoStack(this);
@@ -189,6 +195,7 @@ void ProjectEditor::SetInputTips() {
     QList<QWidget*> inputs;
     for (QWidget* w : findChildren<QLineEdit*>()) inputs << w;
     for (QWidget* w : findChildren<QRadioButton*>()) inputs << w;
+    for (QWidget* w : findChildren<QCheckBox*>()) inputs << w;
     for (QWidget* w : findChildren<QComboBox*>()) inputs << w;
     for (QWidget* w : findChildren<ProjectGrid*>()) inputs << w;
     for (QWidget* w : inputs) {
@@ -208,7 +215,11 @@ ProjectEditor::~ProjectEditor() {
 }
 
 QLineEdit* ProjectEditor::edit(FormControl control) const {
-    return IsGrid(control) ? nullptr : static_cast<QLineEdit*>(controls_[Index(control)]);
+    return IsGrid(control) || IsCheck(control) ? nullptr : static_cast<QLineEdit*>(controls_[Index(control)]);
+}
+
+QCheckBox* ProjectEditor::check(FormControl control) const {
+    return IsCheck(control) ? static_cast<QCheckBox*>(controls_[Index(control)]) : nullptr;
 }
 
 ProjectGrid* ProjectEditor::grid(FormControl control) const {
@@ -238,6 +249,15 @@ void ProjectEditor::ConnectStep(QWidget* control, const InputControl& row) {
             connect(static_cast<QComboBox*>(control), &QComboBox::activated, this,
                     [this] { CommitStep("Pick Inlet ID", inletTypeGrid(), inletTypeGrid()->currentRow(), 1); });
             break;
+        case StepKind::Check: {
+            // Changing the box makes its value 0 or 1, whatever a file held.
+            auto* box = static_cast<QCheckBox*>(control);
+            connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+                box->setProperty(kCheckValueProperty, QString(checked ? "1" : "0"));
+                CommitStep(CaptionOf(box), box);
+            });
+            break;
+        }
     }
 }
 
@@ -415,8 +435,36 @@ QWidget* ProjectEditor::BuildInletInfoTab() {
     AddEditRows(sump, FormPlace::SumpInlet, page);
     edit(C::SumpTypeEdit)->setMaximumWidth(160);
     edit(C::SumpDischargeEdit)->setMaximumWidth(160);
-    layout->addLayout(sump);
+    // The sump inlet on the left, the clogging allowance beside it.
+    auto* below = new QHBoxLayout;
+    below->addLayout(sump);
+    below->addSpacing(24);
+    below->addWidget(BuildCloggingGroup(page), 0, Qt::AlignTop);
+    below->addStretch(1);
+    layout->addLayout(below);
     return page;
+}
+
+QWidget* ProjectEditor::BuildCloggingGroup(QWidget* parent) {
+    auto* group = new QGroupBox("Clogging", parent);
+    group->setObjectName("cloggingGroup");
+    group->setProperty("helpKeyword", ToQ(HelpKeyword("Clogging.html")));
+    auto* form = new QFormLayout(group);
+    form->setLabelAlignment(Qt::AlignRight);
+    AddEditRows(form, FormPlace::CloggingGroup, group);
+    for (const InputControl* def : EditRows())
+        if (def->place == FormPlace::CloggingGroup) edit(def->control)->setMaximumWidth(120);
+    for (const InputControl* def : CheckRows()) {
+        if (def->place != FormPlace::CloggingGroup) continue;
+        auto* box = new QCheckBox(def->caption, group);
+        box->setObjectName(def->name);
+        box->setProperty("helpKeyword", ToQ(HelpKeyword(def->help)));
+        box->setProperty(kCheckValueProperty, QString("0"));
+        ConnectStep(box, *def);
+        form->addRow(box);
+        controls_[Index(def->control)] = box;
+    }
+    return group;
 }
 
 void ProjectEditor::BuildHeadings() {
@@ -585,6 +633,8 @@ void ProjectEditor::ShowFailedControl(const FormField& f, int row) {
     if (ProjectGrid* g = grid(f.control)) {
         if (row >= g->FixedRows() && row < g->RowCount()) g->setCurrentCell(row - g->FixedRows(), f.column);
         g->setFocus();
+    } else if (QCheckBox* box = check(f.control)) {
+        box->setFocus();
     } else {
         edit(f.control)->setFocus();
         edit(f.control)->selectAll();
@@ -604,7 +654,10 @@ void ProjectEditor::FormToModel(Project& p, bool convert) {
             ReadGrid(ListOf(f.control), columns, p);
             continue;
         }
-        if (f.number > 0 && f.read(p)) f.set(p, 0, ReadValue(f, edit(f.control)->text(), 0));
+        if (f.number > 0 && f.read(p)) {
+            const QString text = IsCheck(f.control) ? CheckValue(f.control) : edit(f.control)->text();
+            f.set(p, 0, ReadValue(f, text, 0));
+        }
         ++k;
     }
     if (convert) ConvertForRun(p);
@@ -671,6 +724,24 @@ std::unique_ptr<Project> ProjectEditor::ReadFormQuietly() {
 void ProjectEditor::ClearEdits() {
     for (QLineEdit* ed : findChildren<QLineEdit*>()) ed->clear();
     ClearExactValues();
+    // The clogging allowance is 0 unless entered: an empty form shows it so.
+    for (const InputControl& c : InputControls()) {
+        if (c.place != FormPlace::CloggingGroup) continue;
+        if (IsCheck(c.control)) SetCheckValue(c.control, "0");
+        else edit(c.control)->setText(FormatValue(c.fields.front(), 0.0));
+    }
+}
+
+QString ProjectEditor::CheckValue(FormControl control) const {
+    return check(control)->property(kCheckValueProperty).toString();
+}
+
+void ProjectEditor::SetCheckValue(FormControl control, const QString& value) {
+    QCheckBox* box = check(control);
+    box->setProperty(kCheckValueProperty, value);
+    long v = 0;
+    const QSignalBlocker quiet(box);
+    box->setChecked(ParseInt(FromQ(value), v) && v != 0);
 }
 
 void ProjectEditor::ModelToForm() {
@@ -689,7 +760,10 @@ void ProjectEditor::ModelToForm() {
             WriteGrid(ListOf(f.control), columns, p);
             continue;
         }
-        if (f.number > 0 && f.read(p)) edit(f.control)->setText(FormatValue(f, f.get(p, 0)));
+        if (f.number > 0 && f.read(p)) {
+            if (IsCheck(f.control)) SetCheckValue(f.control, FormatValue(f, f.get(p, 0)));
+            else edit(f.control)->setText(FormatValue(f, f.get(p, 0)));
+        }
         ++k;
     }
 }
@@ -981,6 +1055,7 @@ FormState ProjectEditor::FormValues() const {
         v.text = FromQ(ed->text());
         v.exact = ExactOf(ed->property(kExactProperty), ed->property(kExactTextProperty), ed->text());
     }
+    for (const InputControl* def : CheckRows()) form.edits[Index(def->control)].text = FromQ(CheckValue(def->control));
     for (const InputControl* def : GridRows()) {
         const ProjectGrid* g = grid(def->control);
         auto& rows = form.grids[Index(def->control)];
@@ -1006,6 +1081,7 @@ void ProjectEditor::SetFormValues(const FormState& form) {
         ed->setProperty(kExactProperty, v.exact ? QVariant(*v.exact) : QVariant());
         ed->setProperty(kExactTextProperty, v.exact ? QVariant(ed->text()) : QVariant());
     }
+    for (const InputControl* def : CheckRows()) SetCheckValue(def->control, ToQ(form.edits[Index(def->control)].text));
     for (const InputControl* def : GridRows()) {
         ProjectGrid* g = grid(def->control);
         const auto& rows = form.grids[Index(def->control)];
@@ -1086,6 +1162,7 @@ QString ProjectEditor::CaptionOf(QWidget* control) const {
         if (controls_[i] == control && labels_[i]) return WithoutColon(labels_[i]->text());
     if (qobject_cast<QRadioButton*>(control))
         if (auto* box = qobject_cast<QGroupBox*>(control->parentWidget())) return WithoutColon(box->title());
+    if (auto* box = qobject_cast<QCheckBox*>(control)) return WithoutColon(box->text());
     return WithoutColon(control->objectName());
 }
 

@@ -14,6 +14,7 @@
 #include "ui/FormState.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
@@ -82,6 +83,7 @@ public:
     void SetFormValues(const FormState& form);
 
     QLineEdit* edit(FormControl control) const;
+    QCheckBox* check(FormControl control) const;
     ProjectGrid* grid(FormControl control) const;
     ProjectGrid* profileGrid() const { return grid(FormControl::ProfileGrid); }
     ProjectGrid* superGrid() const { return grid(FormControl::SuperGrid); }
@@ -146,6 +148,7 @@ private:
     QWidget* BuildRoadwayTab();
     QWidget* BuildGridTab(ProjectGrid* grid, bool capitalRow, QWidget* extra = nullptr);
     QWidget* BuildInletInfoTab();
+    QWidget* BuildCloggingGroup(QWidget* parent);
     QWidget* BuildOptionGroup(std::size_t group, QWidget* parent);
     // The edits of a place on the tabs, in the order of the table.
     void AddEditRows(QFormLayout* form, FormPlace place, QWidget* parent);
@@ -178,6 +181,10 @@ private:
     enum class UnitConversionAnswer { Convert, KeepNumbers, Cancel };
     UnitConversionAnswer AskUnitConversion(bool toMetric);
     void ClearEdits();
+    // A check box's value as the form holds it ("0", "1", or what a file gave)
+    // and putting one back: the box shows checked for any value but 0.
+    QString CheckValue(FormControl control) const;
+    void SetCheckValue(FormControl control, const QString& value);
     // Forgets the unrounded values behind converted texts.
     void ClearExactValues();
 

@@ -28,6 +28,7 @@ std::string UnitText(UnitKind kind, int system) {
         case UnitKind::Area: return metric ? "ha" : "acre";
         case UnitKind::SurfaceArea: return metric ? "m^2" : "ft^2";
         case UnitKind::InflowArea: return metric ? "1000 m^2" : "1000 ft^2";
+        case UnitKind::Fraction: return "fraction, 0 to 0.9";
     }
     return {};
 }
@@ -60,6 +61,7 @@ double InputMetricFactor(UnitKind kind) {
         case UnitKind::SurfaceArea:
         case UnitKind::InflowArea: return 0.09290304;  // m^2 per ft^2: 0.3048 squared
         case UnitKind::None:
+        case UnitKind::Fraction:
         case UnitKind::Time:
         case UnitKind::Slope: return 1.0;
     }

@@ -2,6 +2,7 @@
 // widget has exactly one row, every row names a widget of the right kind,
 // every value of the form belongs to a row, and every help page a row or a
 // grid column names is in the help folder and on the contents page.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +44,8 @@ QList<QWidget*> InputWidgets(QWidget& window) {
     QList<QWidget*> inputs;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QRadioButton*>(w) ||
-                           qobject_cast<QComboBox*>(w) || qobject_cast<QTableWidget*>(w);
+                           qobject_cast<QComboBox*>(w) || qobject_cast<QTableWidget*>(w) ||
+                           qobject_cast<QCheckBox*>(w);
         if (input && w->window() == &window) inputs << w;
     }
     return inputs;
@@ -90,12 +92,18 @@ private slots:
                 case StepKind::Typing: QVERIFY2(qobject_cast<QLineEdit*>(widget), c.name); break;
                 case StepKind::Cell: QVERIFY2(qobject_cast<ProjectGrid*>(widget), c.name); break;
                 case StepKind::Pick: QVERIFY2(qobject_cast<QComboBox*>(widget), c.name); break;
+                case StepKind::Check: QVERIFY2(qobject_cast<QCheckBox*>(widget), c.name); break;
             }
             if (c.control == FormControl::None) continue;
             // The editor finds the control by the row's key.
             if (IsGrid(c.control)) {
                 QCOMPARE(static_cast<QWidget*>(editor->grid(c.control)), widget);
                 QCOMPARE(c.step, StepKind::Cell);
+            } else if (IsCheck(c.control)) {
+                QCOMPARE(static_cast<QWidget*>(editor->check(c.control)), widget);
+                QCOMPARE(c.step, StepKind::Check);
+                QCOMPARE(static_cast<QCheckBox*>(widget)->text(), QString(c.caption));
+                QCOMPARE(HelpPageForWidget(widget, *Options(1, 2, 2, 1, 0)), QString(c.help));
             } else {
                 QCOMPARE(static_cast<QWidget*>(editor->edit(c.control)), widget);
                 QCOMPARE(c.step, StepKind::Typing);
@@ -180,7 +188,7 @@ private slots:
             w.findChild<QRadioButton*>(button)->click();
             const auto p = Options(1, 2, 2, 1, QString(button) == "metricUnitsButton" ? 2 : 0);
             for (const InputControl& c : InputControls()) {
-                if (c.control == FormControl::None || IsGrid(c.control)) continue;
+                if (c.control == FormControl::None || IsGrid(c.control) || IsCheck(c.control)) continue;
                 QString unitName = c.name;
                 unitName.replace("Edit", "Unit");
                 QCOMPARE(w.findChild<QLabel*>(unitName)->text(), QString::fromStdString(InputUnitText(c, 0, *p)));

@@ -400,6 +400,9 @@ private slots:
             "GutterWidthEdit:0=30.48", "SpreadEdit:0=30.48", "CrossSlopeEdit:0=100", "GutterSlopeEdit:0=100",
             "ManningEdit:0=100", "InterceptEdit:0=100", "PICountEdit:0=100", "TypeCountEdit:0=100",
             "SumpTypeEdit:0=100", "K1Edit:0=2540", "K2Edit:0=100", "K3Edit:0=100",
+            // Clogging fractions and the switch have no unit.
+            "ClogGrateOnGradeEdit:0=100", "ClogCurbOnGradeEdit:0=100", "ClogGrateSagEdit:0=100",
+            "ClogCurbSagEdit:0=100", "ClogSwitchCheck:0=100",
             "ProfileGrid:0=100", "ProfileGrid:1=30.48", "ProfileGrid:2=30.48",
             "SuperGrid:1=30.48", "SuperGrid:2=100",
             "DrainageGrid:1=30.48", "DrainageGrid:2=30.48", "DrainageGrid:3=100", "DrainageGrid:4=30.48",
@@ -436,6 +439,8 @@ private slots:
                                    "PICountEdit",      "DrainCountEdit", "InletCountEdit",  "TypeCountEdit",
                                    "CrossSlopeEdit",   "ManningEdit",    "GutterSlopeEdit", "GutterWidthEdit",
                                    "SpreadEdit",       "InterceptEdit",  "SumpTypeEdit",    "SumpDischargeEdit",
+                                   "ClogGrateOnGradeEdit", "ClogCurbOnGradeEdit", "ClogGrateSagEdit",
+                                   "ClogCurbSagEdit",  "ClogSwitchCheck",
                                    "ProfileGrid",      "SuperGrid",      "DrainageGrid",    "TcGrid",
                                    "InletTypeGrid",    "InletGrid"};
         QCOMPARE(names.size(), kFormControlCount);
